@@ -1,0 +1,22 @@
+# The native build: the portable half's unit tests, and (by default) the Windows half cross-built
+# with mingw-w64 and its tests run under Wine, all registered with one ctest.
+enable_testing()
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(${GOOGLETEST_SOURCE_DIR} googletest EXCLUDE_FROM_ALL)
+add_subdirectory(tests/unit)
+
+option(KORVEL_WINDOWS_BUILD "Cross-build the Windows half and run its tests under Wine" ON)
+if(KORVEL_WINDOWS_BUILD)
+  include(ExternalProject)
+  set(windows_build_dir ${CMAKE_BINARY_DIR}/windows)
+  ExternalProject_Add(korvel_windows
+    SOURCE_DIR ${CMAKE_SOURCE_DIR}
+    BINARY_DIR ${windows_build_dir}
+    CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake
+               -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
+               -DGOOGLETEST_SOURCE_DIR=${GOOGLETEST_SOURCE_DIR}
+    INSTALL_COMMAND ""
+    BUILD_ALWAYS ON
+    USES_TERMINAL_BUILD ON)
+  include(cmake/WineTests.cmake)
+endif()

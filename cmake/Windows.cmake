@@ -1,0 +1,40 @@
+# The Windows half: Korvel.exe, the Wine tests, the end-to-end tests and the stand-in programs.
+target_compile_definitions(korvel_headers INTERFACE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
+                           _WIN32_WINNT=0x0601)
+if(MINGW)
+  # One self-contained exe: no libstdc++/libgcc/winpthread DLLs beside it.
+  add_link_options(-static -static-libgcc -static-libstdc++)
+endif()
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+# The platform services, one library each, so that each can be tested on its own.
+function(add_win32_library name folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC korvel_headers ${ARGN})
+endfunction()
+add_win32_library(korvel_win32_base src/platform/win32/base user32 kernel32)
+add_win32_library(korvel_process_win32 src/process/win32 korvel_win32_base)
+add_win32_library(korvel_settings_win32 src/settings/win32 korvel_win32_base advapi32)
+add_win32_library(korvel_artwork src/platform/win32/artwork korvel_win32_base gdiplus gdi32)
+
+file(GLOB view_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/win32/*.cpp
+     ${CMAKE_SOURCE_DIR}/src/app/win32/*.cpp)
+list(FILTER view_sources EXCLUDE REGEX "/WinMain.cpp$")
+add_library(korvel_win32 STATIC ${view_sources})
+target_link_libraries(korvel_win32 PUBLIC korvel_core korvel_win32_base korvel_process_win32
+                      korvel_settings_win32 korvel_artwork comctl32 ole32 uuid shell32 gdi32 user32)
+
+add_executable(Korvel WIN32 src/app/win32/WinMain.cpp res/Korvel.rc)
+target_link_libraries(Korvel PRIVATE korvel_win32)
+if(MINGW)
+  target_link_options(Korvel PRIVATE -municode)
+endif()
+
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(${GOOGLETEST_SOURCE_DIR} googletest EXCLUDE_FROM_ALL)
+
+add_subdirectory(tests/standins)
+add_subdirectory(tests/win)
+add_subdirectory(tests/e2e)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace korvel::app {
+
+using WindowHandle = std::uintptr_t;  // 0: none
+
+// What start-up needs of the platform to find a running instance and hand it the request.
+class HandOffPlatform {
+public:
+    virtual ~HandOffPlatform() = default;
+    virtual bool anotherInstanceRunning() = 0;
+    virtual std::string applicationTitle() const = 0;
+    virtual void setApplicationTitle(const std::string& title) = 0;
+    virtual WindowHandle findWindow(const std::string& className, const std::string& title) = 0;
+    // The window directly above in the Z-order, when it belongs to the same program.
+    virtual WindowHandle windowAbove(WindowHandle window) = 0;
+    virtual void openIcon(WindowHandle window) = 0;
+    virtual void setForegroundWindow(WindowHandle window) = 0;
+    // Delivers one key press to the instance that owns `applicationWindow` and waits until that
+    // instance has handled it.
+    virtual void sendKeyAndWait(WindowHandle applicationWindow, int keyCode) = 0;
+    virtual void endProcess() = 0;
+};
+
+}  // namespace korvel::app

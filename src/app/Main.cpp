@@ -1,0 +1,31 @@
+#include "app/Main.h"
+
+#include "app/Program.h"
+#include "ui/model/Keys.h"
+
+namespace korvel::app {
+
+void activatePreviousInstance(HandOffPlatform& platform) {
+    const std::string title = platform.applicationTitle();
+    // From here on this process's own application window cannot be found by the lookups.
+    platform.setApplicationTitle(replacementTitle);
+    WindowHandle running = 0;
+    for (const char* className : {"ThunderRTMain", "ThunderRT5Main", "ThunderRT6Main"}) {
+        running = platform.findWindow(className, title);
+        if (running) break;
+    }
+    if (!running) return;
+    if (const WindowHandle target = platform.windowAbove(running)) {
+        platform.openIcon(target);
+        platform.setForegroundWindow(target);
+    }
+    platform.sendKeyAndWait(running, ui::keyF5);
+    platform.endProcess();
+}
+
+void Main(HandOffPlatform& platform, Program& program) {
+    if (platform.anotherInstanceRunning()) activatePreviousInstance(platform);
+    program.form1().show();
+}
+
+}  // namespace korvel::app

@@ -1,0 +1,59 @@
+#include "pipeline/CommandLine.h"
+
+#include "ui/model/Window.h"
+
+namespace korvel::pipeline {
+
+namespace {
+
+// Characters, not bytes: UTF-8 continuation bytes do not count.
+size_t characterCount(const std::string& text) {
+    size_t count = 0;
+    for (unsigned char byte : text) count += (byte & 0xC0) != 0x80;
+    return count;
+}
+
+}  // namespace
+
+std::string programWord(const std::string& path) {
+    const bool hasBlank = path.find_first_of(" \t") != std::string::npos;
+    const bool quoted = !path.empty() && path.front() == '"';
+    return hasBlank && !quoted ? "\"" + path + "\"" : path;
+}
+
+std::string composeCommandLine(const ui::Window& form) {
+    auto text = [&form](const char* name) -> const std::string& { return form[name].text(); };
+    auto checked = [&form](const char* name) { return form[name].checked(); };
+    auto quoted = [](const std::string& fragment, const std::string& value) {
+        return fragment + value + "\"";
+    };
+
+    std::string line = programWord(text("Text1"));
+    if (checked("createHeader")) {
+        line += quoted(" -swf \"", text("textSwfSave"));
+        line += " -header " + text("breite") + ":" + text("hoehe") + ":" + text("frameRate") + ":" + text("farbe");
+    } else {
+        line += quoted(" -swf \"", text("textSwfFind"));
+    }
+    if (checked("CheckMain")) line += " -main ";
+    if (checked("checkPlayer")) line += " -version " + form["Combo1"].listText();
+    if (checked("checkStrict")) line += " -strict";
+    if (checked("checkFrame")) line += " -frame " + text("textFrame");
+    if (checked("CheckPath")) {
+        for (const char* field : {"textPath1", "textPath2", "textPath3"}) {
+            if (text(field) != "(leer)") line += quoted(" -cp \"", text(field));
+        }
+    }
+    if (checked("checkMx")) line += " -mx";
+    if (checked("checkExclude") && !text("textExclude").empty()) line += quoted(" -exclude \"", text("textExclude"));
+    if (checked("checkVerbose")) line += " -v";
+    if (checked("checkTrace") && characterCount(text("textTrace")) > 3) line += quoted(" -trace \"", text("textTrace"));
+    if (checked("checkPack") && characterCount(text("textPack")) > 3) line += quoted(" -pack \"", text("textPack"));
+    if (checked("checkGroup")) line += " -group";
+    if (checked("checkKeep")) line += " -keep";
+    if (checked("checkMsvc")) line += " -msvc";
+    line += quoted(" \"", text("textAs"));
+    return line;
+}
+
+}  // namespace korvel::pipeline

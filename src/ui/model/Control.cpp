@@ -1,0 +1,180 @@
+#include "ui/model/Control.h"
+
+#include <algorithm>
+
+#include "ui/model/Window.h"
+
+namespace korvel::ui {
+
+Control::Control(Window& owner, ControlSpec spec)
+    : owner_(owner),
+      spec_(std::move(spec)),
+      text_(spec_.caption),
+      value_(spec_.value),
+      listIndex_(-1),
+      enabled_(spec_.enabled),
+      visible_(spec_.visible),
+      foreColour_(spec_.foreColour),
+      fillStyle_(spec_.fillStyle),
+      fontSize_(spec_.font.points),
+      place_(spec_.place) {}
+
+void Control::mirror(ControlProperty property) {
+    if (observer_) observer_->controlChanged(*this, property);
+}
+
+void Control::raise(const std::function<void()>& event) {
+    if (event) event();
+}
+
+void Control::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    mirror(ControlProperty::Text);
+    raise(Change);
+}
+
+void Control::userSetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    raise(Change);
+}
+
+void Control::setValue(int value) {
+    if (value == value_) return;
+    value_ = value;
+    mirror(ControlProperty::Value);
+    if (kind() == ControlKind::OptionButton && value_ == 1) deselectGroupSiblings();
+    raise(Click);
+}
+
+void Control::deselectGroupSiblings() {
+    for (Control* sibling : owner_.controls()) {
+        if (sibling != this && sibling->kind() == ControlKind::OptionButton &&
+            sibling->spec().container == spec_.container && sibling->value_ != 0) {
+            sibling->value_ = 0;
+            sibling->mirror(ControlProperty::Value);
+        }
+    }
+}
+
+std::string Control::listText() const {
+    if (listIndex_ < 0 || listIndex_ >= static_cast<int>(spec_.items.size())) return {};
+    return spec_.items[static_cast<size_t>(listIndex_)];
+}
+
+void Control::setListIndex(int index) {
+    if (index == listIndex_) return;
+    listIndex_ = index;
+    mirror(ControlProperty::ListIndex);
+    raise(Click);
+}
+
+void Control::userSetListIndex(int index) {
+    if (index == listIndex_) return;
+    listIndex_ = index;
+    raise(Click);
+}
+
+void Control::setCurrentTab(int tab) {
+    if (tab == currentTab_) return;
+    currentTab_ = tab;
+    mirror(ControlProperty::CurrentTab);
+}
+
+void Control::userSetCurrentTab(int tab) {
+    if (tab == currentTab_) return;
+    currentTab_ = tab;
+    // The native tab strip shows the new tab already; its pages still follow the model.
+    mirror(ControlProperty::CurrentTab);
+}
+
+void Control::setEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    mirror(ControlProperty::Enabled);
+}
+
+void Control::setVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    mirror(ControlProperty::Visible);
+}
+
+void Control::setForeColour(Colour colour) {
+    if (colour == foreColour_) return;
+    foreColour_ = colour;
+    mirror(ControlProperty::ForeColour);
+}
+
+void Control::setFillColour(Colour colour) {
+    if (colour == fillColour_) return;
+    fillColour_ = colour;
+    mirror(ControlProperty::FillColour);
+}
+
+void Control::setFillStyle(FillStyle style) {
+    if (style == fillStyle_) return;
+    fillStyle_ = style;
+    mirror(ControlProperty::FillStyle);
+}
+
+void Control::setFontSize(double points) {
+    if (points == fontSize_) return;
+    fontSize_ = points;
+    mirror(ControlProperty::Font);
+}
+
+void Control::setSelection(int start, int length) {
+    const int size = static_cast<int>(text_.size());
+    selectionStart_ = std::clamp(start, 0, size);
+    selectionLength_ = std::clamp(length, 0, size - selectionStart_);
+    mirror(ControlProperty::Selection);
+}
+
+void Control::setPlace(Rect place) {
+    place_ = place;
+    mirror(ControlProperty::Place);
+}
+
+void Control::setFocus() { mirror(ControlProperty::Focus); }
+
+void Control::userClick() {
+    switch (kind()) {
+        case ControlKind::CheckBox:
+            setValue(value_ == 1 ? 0 : 1);
+            break;
+        case ControlKind::OptionButton:
+            setValue(1);
+            break;
+        default:
+            raise(Click);
+            break;
+    }
+}
+
+void Control::elapse() {
+    if (enabled_) raise(Timer);
+}
+
+void Control::gotFocus() { raise(GotFocus); }
+void Control::lostFocus() { raise(LostFocus); }
+
+bool Control::validate() {
+    bool cancel = false;
+    if (Validate) Validate(cancel);
+    return !cancel;
+}
+
+int Control::keyPress(int keyAscii) {
+    if (KeyPress) KeyPress(keyAscii);
+    return keyAscii;
+}
+
+int Control::drop(const DropData& data) {
+    int effect = 0;
+    if (OLEDragDrop) OLEDragDrop(data, effect);
+    return effect;
+}
+
+}  // namespace korvel::ui

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/model/ControlSpec.h"
+#include "ui/model/DropData.h"
+
+namespace korvel::ui {
+
+class Window;
+class Control;
+
+enum class ControlProperty {
+    Text,
+    Value,
+    ListIndex,
+    Enabled,
+    Visible,
+    ForeColour,
+    FillColour,
+    FillStyle,
+    Font,
+    Selection,
+    CurrentTab,
+    Place,
+    Focus,
+};
+
+// The native side of a control: told of every change that code makes, so that it can mirror it.
+class ControlObserver {
+public:
+    virtual ~ControlObserver() = default;
+    virtual void controlChanged(Control& control, ControlProperty property) = 0;
+};
+
+// A portable control: its state and its events. Setting a value in code runs the same handler a
+// user's change runs, before the setter returns; the `user...` entry points are the native side
+// reporting a change it already shows, so they run the handler without mirroring back.
+class Control {
+public:
+    Control(Window& owner, ControlSpec spec);
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const ControlSpec& spec() const { return spec_; }
+    const std::string& name() const { return spec_.name; }
+    ControlKind kind() const { return spec_.kind; }
+    Window& owner() const { return owner_; }
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    void userSetText(std::string text);
+
+    // Check box: 0, 1 or 2 (greyed). Option button: 1 when selected.
+    int value() const { return value_; }
+    void setValue(int value);
+    bool checked() const { return value_ == 1; }
+
+    int listIndex() const { return listIndex_; }
+    void setListIndex(int index);
+    void userSetListIndex(int index);
+    const std::vector<std::string>& items() const { return spec_.items; }
+    std::string listText() const;  // the chosen item, empty when none
+
+    int currentTab() const { return currentTab_; }
+    void setCurrentTab(int tab);
+    void userSetCurrentTab(int tab);
+
+    // A timer is armed while enabled.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+
+    Colour foreColour() const { return foreColour_; }
+    void setForeColour(Colour colour);
+    Colour fillColour() const { return fillColour_; }
+    void setFillColour(Colour colour);
+    FillStyle fillStyle() const { return fillStyle_; }
+    void setFillStyle(FillStyle style);
+    double fontSize() const { return fontSize_; }
+    void setFontSize(double points);
+
+    int selectionStart() const { return selectionStart_; }
+    int selectionLength() const { return selectionLength_; }
+    void setSelection(int start, int length);
+
+    const Rect& place() const { return place_; }
+    void setPlace(Rect place);
+
+    void setFocus();
+
+    // A user's click (or BM_CLICK): toggles a check box, selects an option button, then Click.
+    void userClick();
+    // The native side's notifications.
+    void elapse();
+    void gotFocus();
+    void lostFocus();
+    bool validate();            // true: the focus may move on
+    int keyPress(int keyAscii); // the character to pass on, 0 to discard it
+    int drop(const DropData& data);  // the drop effect to report
+
+    std::function<void()> Change;
+    std::function<void()> Click;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+    std::function<void()> Timer;
+    std::function<void(bool& cancel)> Validate;
+    std::function<void(int& keyAscii)> KeyPress;
+    std::function<void(const DropData& data, int& effect)> OLEDragDrop;
+
+    void setObserver(ControlObserver* observer) { observer_ = observer; }
+
+private:
+    void mirror(ControlProperty property);
+    static void raise(const std::function<void()>& event);
+    void deselectGroupSiblings();
+
+    Window& owner_;
+    ControlSpec spec_;
+    ControlObserver* observer_ = nullptr;
+    std::string text_;
+    int value_ = 0;
+    int listIndex_ = -1;
+    int currentTab_ = 0;
+    bool enabled_ = true;
+    bool visible_ = true;
+    Colour foreColour_;
+    Colour fillColour_ = white;
+    FillStyle fillStyle_;
+    double fontSize_;
+    int selectionStart_ = 0;
+    int selectionLength_ = 0;
+    Rect place_;
+};
+
+}  // namespace korvel::ui

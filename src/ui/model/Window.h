@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "ui/model/Control.h"
+#include "ui/model/WindowSpec.h"
+
+namespace korvel::ui {
+
+class Window;
+
+enum class WindowProperty { Visible, Place, AlwaysOnTop, Caption };
+
+// The native side of a window.
+class WindowObserver {
+public:
+    virtual ~WindowObserver() = default;
+    virtual void windowChanged(Window& window, WindowProperty property) = 0;
+    virtual void windowClosed(Window& window) = 0;
+};
+
+// Creates the native side of a window when it loads.
+class WindowHost {
+public:
+    virtual ~WindowHost() = default;
+    virtual void attach(Window& window) = 0;
+};
+
+enum class WindowState { NotLoaded, Loaded, Closing, Closed };
+
+// A portable window: its controls from a layout table, its place, its lifecycle and events.
+// A close request to a window that is closing or closed does nothing, so each unload runs once
+// however the closing starts.
+class Window {
+public:
+    Window(WindowHost* host, WindowSpec spec, const std::vector<ControlSpec>& layout);
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    const WindowSpec& spec() const { return spec_; }
+    const std::string& name() const { return spec_.name; }
+    Control& operator[](std::string_view name) const;  // throws std::out_of_range
+    const std::vector<Control*>& controls() const { return controlList_; }
+
+    WindowState state() const { return state_; }
+    bool isLoaded() const { return state_ == WindowState::Loaded; }
+    void load();
+    void show();
+    void hide();
+    void close();
+    bool visible() const { return visible_; }
+
+    // The outer frame in twips on the screen.
+    const Rect& frame() const { return frame_; }
+    void setLeft(int left);
+    void setTop(int top);
+    void setWidth(int width);
+    void setHeight(int height);
+    void userMoved(const Rect& frame);  // the native side reports its place and size
+
+    bool alwaysOnTop() const { return alwaysOnTop_; }
+    void setAlwaysOnTop(bool alwaysOnTop);
+
+    void keyDown(int keyCode, int shift);
+
+    std::function<void()> Load;
+    std::function<void()> Unload;
+    std::function<void()> Resize;
+    std::function<void(int keyCode, int shift)> KeyDown;
+
+    void setObserver(WindowObserver* observer) { observer_ = observer; }
+
+private:
+    void setFrame(const Rect& frame);
+    void mirror(WindowProperty property);
+
+    WindowHost* host_;
+    WindowSpec spec_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<Control*> controlList_;
+    WindowObserver* observer_ = nullptr;
+    WindowState state_ = WindowState::NotLoaded;
+    bool visible_ = false;
+    bool alwaysOnTop_ = false;
+    Rect frame_;
+};
+
+}  // namespace korvel::ui

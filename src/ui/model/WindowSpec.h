@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace korvel::ui {
+
+enum class BorderStyle { FixedSingle, FixedToolWindow, SizableToolWindow };
+
+// What a window is at design time. Places and sizes in twips.
+struct WindowSpec {
+    std::string name;
+    std::string caption;
+    BorderStyle border = BorderStyle::FixedSingle;
+    bool minButton = false;
+    bool showInTaskbar = true;
+    bool keyPreview = false;
+    bool applicationIcon = false;
+    int clientLeft = 0;  // initial place of the client area on the screen
+    int clientTop = 0;
+    int clientWidth = 0;
+    int clientHeight = 0;
+};
+
+}  // namespace korvel::ui
