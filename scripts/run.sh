@@ -10,6 +10,8 @@ export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 korvel=build/run/bin/Korvel.exe
 korvel_virtual_display=
 source scripts/virtual-display.sh
+wineboot --init >/dev/null 2>&1 && wineserver -w
+scripts/wine-fonts.sh
 if [ -z "$korvel_virtual_display" ]; then
   exec wine "$korvel"
 fi

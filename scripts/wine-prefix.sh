@@ -7,3 +7,4 @@ if [ ! -f "$prefix/system.reg" ]; then
   wineboot --init
 fi
 wineserver -w
+"$(dirname "$0")/wine-fonts.sh" "$prefix"

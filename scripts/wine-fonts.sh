@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Wine 8 as Debian ships it looks for its own fonts (MS Sans Serif, Tahoma, Marlett for the
+# caption buttons) only in the prefix's Fonts folder, which wineboot leaves empty.
+set -euo pipefail
+prefix=${1:-${WINEPREFIX:-$HOME/.wine}}
+fonts_dir="$prefix/drive_c/windows/Fonts"
+mkdir -p "$fonts_dir"
+for font in /usr/share/wine/fonts/*; do
+  [ -e "$fonts_dir/$(basename "$font")" ] || cp "$font" "$fonts_dir/"
+done

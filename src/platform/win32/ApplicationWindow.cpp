@@ -1,0 +1,57 @@
+#include "platform/win32/ApplicationWindow.h"
+
+#include "platform/win32/base/TextConversion.h"
+
+namespace korvel::win32 {
+
+UINT ApplicationWindow::handOffMessage() {
+    static const UINT message = RegisterWindowMessageW(L"Korvel.HandOffKey");
+    return message;
+}
+
+ApplicationWindow::ApplicationWindow(HINSTANCE instance, const std::string& className, const std::string& title)
+    : title_(title) {
+    const std::wstring wideClassName = toWide(className);
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = wideClassName.c_str();
+    RegisterClassW(&windowClass);
+    handle_ = CreateWindowExW(0, wideClassName.c_str(), toWide(title).c_str(), WS_POPUP, 0, 0, 0, 0, nullptr,
+                              nullptr, instance, this);
+}
+
+ApplicationWindow::~ApplicationWindow() {
+    if (handle_) DestroyWindow(handle_);
+}
+
+void ApplicationWindow::setTitle(const std::string& title) {
+    title_ = title;
+    SetWindowTextW(handle_, toWide(title).c_str());
+}
+
+LRESULT CALLBACK ApplicationWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<ApplicationWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self && message == handOffMessage()) {
+        if (self->HandOffKey) self->HandOffKey(static_cast<int>(wParam));
+        return 1;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND visibleWindowAboveOfSameProcess(HWND window) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    for (HWND above = GetWindow(window, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
+        DWORD aboveProcess = 0;
+        GetWindowThreadProcessId(above, &aboveProcess);
+        if (aboveProcess == process && IsWindowVisible(above)) return above;
+    }
+    return nullptr;
+}
+
+}  // namespace korvel::win32

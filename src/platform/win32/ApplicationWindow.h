@@ -1,0 +1,40 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace korvel::win32 {
+
+// The process's hidden top-level application window: a second start finds the running instance
+// by its class and text, and hands the request to it through the message below.
+class ApplicationWindow {
+public:
+    ApplicationWindow(HINSTANCE instance, const std::string& className, const std::string& title);
+    ~ApplicationWindow();
+    ApplicationWindow(const ApplicationWindow&) = delete;
+    ApplicationWindow& operator=(const ApplicationWindow&) = delete;
+
+    HWND handle() const { return handle_; }
+    const std::string& title() const { return title_; }
+    void setTitle(const std::string& title);
+
+    // Runs in the running instance when a second start hands over a key press.
+    std::function<void(int keyCode)> HandOffKey;
+
+    // The message that carries a handed-over key (its virtual key code in wParam).
+    static UINT handOffMessage();
+
+private:
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND handle_ = nullptr;
+    std::string title_;
+};
+
+// The first visible window above `window` in the Z-order that belongs to the same process, or
+// nullptr: the window of that program that a key for it should reach.
+HWND visibleWindowAboveOfSameProcess(HWND window);
+
+}  // namespace korvel::win32

@@ -1,0 +1,23 @@
+#include "platform/win32/MessageLoop.h"
+
+#include <windows.h>
+
+#include "platform/win32/Win32View.h"
+
+namespace korvel::win32 {
+
+int runMessageLoop(Win32View& view) {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        view.previewKey(message);
+        // The key handler may have closed the window the key was meant for.
+        if (message.hwnd && !IsWindow(message.hwnd)) continue;
+        HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+        if (root && view.modelWindow(root) && IsDialogMessageW(root, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+}  // namespace korvel::win32

@@ -1,0 +1,51 @@
+#include "platform/win32/Win32HandOff.h"
+
+#include "platform/win32/base/TextConversion.h"
+
+namespace korvel::win32 {
+namespace {
+
+HWND toHandle(app::WindowHandle window) { return reinterpret_cast<HWND>(window); }
+app::WindowHandle fromHandle(HWND window) { return reinterpret_cast<app::WindowHandle>(window); }
+
+// Long enough for a busy instance to finish a short compile; a hung one does not hold us.
+constexpr UINT handOffTimeoutMilliseconds = 30000;
+
+}  // namespace
+
+Win32HandOff::Win32HandOff(ApplicationWindow& applicationWindow) : applicationWindow_(applicationWindow) {}
+
+bool Win32HandOff::anotherInstanceRunning() {
+    // Held for the process's life: the first instance of a session owns the name.
+    instanceMutex_.reset(CreateMutexW(nullptr, FALSE, L"Local\\Korvel.RunningInstance"));
+    return GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
+std::string Win32HandOff::applicationTitle() const { return applicationWindow_.title(); }
+
+void Win32HandOff::setApplicationTitle(const std::string& title) { applicationWindow_.setTitle(title); }
+
+app::WindowHandle Win32HandOff::findWindow(const std::string& className, const std::string& title) {
+    return fromHandle(FindWindowA(utf8ToAnsi(className).c_str(), utf8ToAnsi(title).c_str()));
+}
+
+app::WindowHandle Win32HandOff::windowAbove(app::WindowHandle window) {
+    // Only a window of the running instance is ever activated, never another program's.
+    return fromHandle(visibleWindowAboveOfSameProcess(toHandle(window)));
+}
+
+void Win32HandOff::openIcon(app::WindowHandle window) { OpenIcon(toHandle(window)); }
+
+void Win32HandOff::setForegroundWindow(app::WindowHandle window) { SetForegroundWindow(toHandle(window)); }
+
+void Win32HandOff::sendKeyAndWait(app::WindowHandle applicationWindow, int keyCode) {
+    // Sent to the running instance itself rather than typed into the foreground window, which
+    // may still be another program's (the editor) when activation was refused.
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(toHandle(applicationWindow), ApplicationWindow::handOffMessage(),
+                        static_cast<WPARAM>(keyCode), 0, SMTO_ABORTIFHUNG, handOffTimeoutMilliseconds, &result);
+}
+
+void Win32HandOff::endProcess() { ExitProcess(0); }
+
+}  // namespace korvel::win32

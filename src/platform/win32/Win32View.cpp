@@ -1,0 +1,49 @@
+#include "platform/win32/Win32View.h"
+
+#include "platform/win32/DrawnControls.h"
+#include "platform/win32/artwork/Artwork.h"
+#include "ui/model/Keys.h"
+
+namespace korvel::win32 {
+
+int currentShiftState() {
+    return (GetKeyState(VK_SHIFT) < 0 ? ui::shiftMask : 0) | (GetKeyState(VK_CONTROL) < 0 ? ui::ctrlMask : 0) |
+           (GetKeyState(VK_MENU) < 0 ? ui::altMask : 0);
+}
+
+Win32View::Win32View(HINSTANCE instance, HWND applicationWindow)
+    : instance_(instance), applicationWindow_(applicationWindow) {
+    NativeWindow::registerClass(instance);
+    registerDrawnControlClasses(instance);
+}
+
+void Win32View::attach(ui::Window& window) {
+    windows_.push_back(std::make_unique<NativeWindow>(*this, window));
+    ++openWindows_;
+}
+
+HICON Win32View::windowIcon(int pixelSize) {
+    UniqueIcon& icon = pixelSize <= 16 ? smallIcon_ : largeIcon_;
+    if (!icon) icon = makeWindowIcon(pixelSize);
+    return icon.get();
+}
+
+void Win32View::windowDestroyed(NativeWindow& /*window*/) {
+    if (--openWindows_ == 0) PostQuitMessage(0);
+}
+
+ui::Window* Win32View::modelWindow(HWND window) const {
+    for (const auto& native : windows_) {
+        if (native->handle() && native->handle() == window) return native->model();
+    }
+    return nullptr;
+}
+
+void Win32View::previewKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return;
+    if (ui::Window* window = modelWindow(GetAncestor(message.hwnd, GA_ROOT))) {
+        window->keyDown(static_cast<int>(message.wParam), currentShiftState());
+    }
+}
+
+}  // namespace korvel::win32

@@ -1,0 +1,20 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+// Inside a Wine virtual desktop the exit code does not reach the caller; the wrapper script
+// reads it from the file named by KORVEL_EXIT_CODE_FILE.
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    wchar_t path[MAX_PATH];
+    if (GetEnvironmentVariableW(L"KORVEL_EXIT_CODE_FILE", path, MAX_PATH)) {
+        if (FILE* file = _wfopen(path, L"w")) {
+            std::fprintf(file, "%d\n", result);
+            std::fclose(file);
+        }
+    }
+    return result;
+}
