@@ -384,6 +384,7 @@ void NativeWindow::controlChanged(ui::Control& control, ui::ControlProperty prop
     if (!target.handle) return;
     switch (property) {
         case P::Text:
+        case P::TextAppended:
             SetWindowTextW(target.handle, toWide(control.text()).c_str());
             if (control.spec().autoSize) sizeLabelToCaption(target);
             break;

@@ -40,6 +40,13 @@ void Control::userSetText(std::string text) {
     raise(Change);
 }
 
+void Control::appendText(const std::string& piece) {
+    if (piece.empty()) return;
+    text_ += piece;
+    mirror(ControlProperty::TextAppended);
+    raise(Change);
+}
+
 void Control::setValue(int value) {
     if (value == value_) return;
     value_ = value;

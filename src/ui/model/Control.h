@@ -14,6 +14,7 @@ class Control;
 
 enum class ControlProperty {
     Text,
+    TextAppended,
     Value,
     ListIndex,
     Enabled,
@@ -52,6 +53,8 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string text);
     void userSetText(std::string text);
+    // Appends without setting the whole text again; raises Change like a text change.
+    void appendText(const std::string& piece);
 
     // Check box: 0, 1 or 2 (greyed). Option button: 1 when selected.
     int value() const { return value_; }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "process/DOSOutputs.h"
+#include "settings/SettingsStore.h"
+#include "ui/model/MessageBoxService.h"
+#include "ui/model/ProgramLauncher.h"
+
+namespace korvel::app {
+
+// The platform services the windows and the pipeline use; Win32 in the program, doubles in tests.
+struct Services {
+    ui::MessageBoxService& messages;
+    settings::SettingsStore& settings;
+    ui::ProgramLauncher& launcher;
+    std::function<std::unique_ptr<process::DOSOutputs>()> makeRunner;
+};
+
+}  // namespace korvel::app

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace korvel::ui {
+
+// Starts a program from a command line, its window shown normally, without waiting for it.
+class ProgramLauncher {
+public:
+    virtual ~ProgramLauncher() = default;
+    // The system's reason when the program could not be started.
+    virtual std::optional<std::string> start(const std::string& commandLine) = 0;
+};
+
+}  // namespace korvel::ui
