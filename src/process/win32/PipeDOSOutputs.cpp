@@ -1,0 +1,126 @@
+#include "process/win32/PipeDOSOutputs.h"
+
+#include <algorithm>
+
+#include "platform/win32/base/TextConversion.h"
+#include "platform/win32/base/UniqueHandle.h"
+
+namespace korvel::process {
+namespace {
+
+using win32::UniqueHandle;
+
+constexpr DWORD pieceSize = 256;
+constexpr DWORD longestPollMilliseconds = 50;
+constexpr DWORD exitWaitMilliseconds = 2000;
+
+struct Child {
+    UniqueHandle process;
+    UniqueHandle thread;
+};
+
+std::optional<Child> startHidden(const std::string& commandLine, HANDLE output, SECURITY_ATTRIBUTES& security) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_HIDE;
+    // Standard input stays null: the child gets no input.
+    startup.hStdOutput = output;
+    startup.hStdError = output;
+    PROCESS_INFORMATION started{};
+    std::string ansiCommandLine = win32::utf8ToAnsi(commandLine);
+    if (!CreateProcessA(nullptr, ansiCommandLine.data(), &security, &security, TRUE, NORMAL_PRIORITY_CLASS, nullptr,
+                        nullptr, &startup, &started)) {
+        return std::nullopt;
+    }
+    return Child{UniqueHandle(started.hProcess), UniqueHandle(started.hThread)};
+}
+
+std::optional<unsigned long> exitCodeOnceEnded(HANDLE process) {
+    DWORD code = 0;
+    if (WaitForSingleObject(process, exitWaitMilliseconds) != WAIT_OBJECT_0 || !GetExitCodeProcess(process, &code)) {
+        return std::nullopt;
+    }
+    return code;
+}
+
+}  // namespace
+
+PipeDOSOutputs::PipeDOSOutputs(ui::MessageBoxService& messageBox) : messageBox_(messageBox) {}
+
+void PipeDOSOutputs::setCommandLine(const std::string& DOSCommand) { commandLine_ = DOSCommand; }
+std::string PipeDOSOutputs::CommandLine() const { return commandLine_; }
+std::string PipeDOSOutputs::Outputs() const { return outputs_; }
+std::optional<unsigned long> PipeDOSOutputs::ExitCode() const { return exitCode_; }
+
+std::string PipeDOSOutputs::ExecuteCommand(const std::string& commandLine) {
+    if (!commandLine.empty()) commandLine_ = commandLine;
+    exitCode_.reset();
+    if (commandLine_.empty()) {
+        messageBox_.show("Command Line empty", ui::MessageIcon::Stop);
+        return {};
+    }
+
+    SECURITY_ATTRIBUTES security{sizeof security, nullptr, TRUE};
+    UniqueHandle pipeReadEnd;
+    UniqueHandle pipeWriteEnd;
+    if (!CreatePipe(pipeReadEnd.put(), pipeWriteEnd.put(), &security, 0)) {
+        const DWORD error = GetLastError();
+        messageBox_.show("CreatePipe failed. Error: " + std::to_string(error), ui::MessageIcon::Stop);
+        return {};
+    }
+
+    const std::optional<Child> child = startHidden(commandLine_, pipeWriteEnd.get(), security);
+    if (!child) {
+        pipeReadEnd.reset();
+        pipeWriteEnd.reset();
+        messageBox_.show("File or command not found", ui::MessageIcon::Stop);
+        return {};
+    }
+    // Only the child's copies of the write end may remain, so that the pipe can report its end.
+    pipeWriteEnd.reset();
+    outputs_.clear();
+    readUntilEnd(pipeReadEnd.get(), child->process.get());
+    exitCode_ = exitCodeOnceEnded(child->process.get());
+    return outputs_;
+}
+
+// Polls the pipe rather than blocking in ReadFile: a process the child started may hold the write
+// end long after the child has ended, and a blocking read would wait for it.
+void PipeDOSOutputs::readUntilEnd(HANDLE pipeReadEnd, HANDLE process) {
+    char buffer[pieceSize];
+    bool childEnded = false;
+    DWORD pollMilliseconds = 1;
+    DWORD waiting = 0;  // bytes known to be in the pipe, read without asking again
+    for (;;) {
+        bool pipeOpen = true;
+        if (waiting == 0) {
+            pipeOpen = PeekNamedPipe(pipeReadEnd, nullptr, 0, nullptr, &waiting, nullptr);
+            if (pipeOpen && waiting == 0) {
+                // Empty after the child has ended means drained: all the child wrote was in the pipe by then.
+                if (childEnded) break;
+                childEnded = WaitForSingleObject(process, pollMilliseconds) == WAIT_OBJECT_0;
+                pollMilliseconds = std::min(pollMilliseconds * 2, longestPollMilliseconds);
+                continue;
+            }
+        }
+        // With data waiting the read returns at once; on a broken pipe it returns what is left or fails.
+        DWORD bytesRead = 0;
+        if (!ReadFile(pipeReadEnd, buffer, pipeOpen ? std::min(waiting, pieceSize) : pieceSize, &bytesRead, nullptr) ||
+            bytesRead == 0) {
+            break;
+        }
+        waiting = pipeOpen ? waiting - bytesRead : 0;
+        receive(std::string_view(buffer, bytesRead));
+        pollMilliseconds = 1;
+    }
+    receive({});
+}
+
+void PipeDOSOutputs::receive(std::string_view ansiPiece) {
+    const std::string piece = win32::ansiToUtf8(ansiPiece);
+    outputs_ += piece;
+    if (ReceiveOutputs) ReceiveOutputs(piece);
+}
+
+}  // namespace korvel::process

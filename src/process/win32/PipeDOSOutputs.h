@@ -1,0 +1,37 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "process/DOSOutputs.h"
+#include "ui/model/MessageBoxService.h"
+
+namespace korvel::process {
+
+// Runs the child hidden with standard output and standard error on one anonymous pipe, reading
+// it on the caller's thread. A run ends once the child has ended and its output is drained, even
+// when a process the child started still holds the pipe.
+class PipeDOSOutputs final : public DOSOutputs {
+public:
+    explicit PipeDOSOutputs(ui::MessageBoxService& messageBox);
+
+    void setCommandLine(const std::string& DOSCommand) override;
+    std::string CommandLine() const override;
+    std::string Outputs() const override;
+    std::string ExecuteCommand(const std::string& commandLine = {}) override;
+    std::optional<unsigned long> ExitCode() const override;
+
+private:
+    void readUntilEnd(HANDLE pipeReadEnd, HANDLE process);
+    void receive(std::string_view ansiPiece);
+
+    ui::MessageBoxService& messageBox_;
+    std::string commandLine_;
+    std::string outputs_;
+    std::optional<unsigned long> exitCode_;
+};
+
+}  // namespace korvel::process

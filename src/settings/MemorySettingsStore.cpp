@@ -1,0 +1,16 @@
+#include "settings/MemorySettingsStore.h"
+
+namespace korvel::settings {
+
+std::string MemorySettingsStore::readSetting(const std::string& application, const std::string& section,
+                                             const std::string& key) const {
+    const auto found = texts_.find({application, section, key});
+    return found == texts_.end() ? std::string() : found->second;
+}
+
+void MemorySettingsStore::writeSetting(const std::string& application, const std::string& section,
+                                       const std::string& key, const std::string& text) {
+    texts_[{application, section, key}] = text;
+}
+
+}  // namespace korvel::settings

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <windows.h>
+
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace standin {
+
+// Unbuffered, so that what goes to standard output and standard error keeps its order.
+inline void write(DWORD stream, std::string_view bytes) {
+    DWORD written = 0;
+    WriteFile(GetStdHandle(stream), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
+inline std::wstring environment(const wchar_t* name) {
+    std::wstring value(32767, L'\0');
+    value.resize(GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size())));
+    return value;
+}
+
+inline std::string toUtf8(std::wstring_view wide) {
+    if (wide.empty()) return {};
+    const int size = static_cast<int>(wide.size());
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, text.data(), length, nullptr, nullptr);
+    return text;
+}
+
+// Appends this program's whole command line as one UTF-8 line to the file named by
+// KORVEL_STANDIN_LOG, when that is set.
+inline void logCommandLine() {
+    const std::wstring logPath = environment(L"KORVEL_STANDIN_LOG");
+    if (logPath.empty()) return;
+    std::ofstream log(logPath.c_str(), std::ios::binary | std::ios::app);
+    log << toUtf8(GetCommandLineW()) << '\n';
+}
+
+}  // namespace standin

@@ -1,0 +1,101 @@
+// A child for the process runner's tests; the first argument picks what it does:
+//   silent           prints nothing
+//   long COUNT       prints COUNT bytes 'a' to 'z' over and over, in writes of 1000 bytes
+//   slow             prints "first", waits a second, prints "second"
+//   mixed            alternates standard output and standard error; the last line is Windows-1252
+//   startup          reports the standard input and show-window value it was given
+//   exit CODE        prints a line to standard error and ends with CODE
+//   helper           starts "linger 30000" holding its output, prints that process's id, ends
+//   linger MS        waits MS milliseconds
+//   closing          prints "closing", closes its output and lives on for four seconds
+#include <cstdlib>
+#include <string>
+
+#include "StandinIo.h"
+
+namespace {
+
+using standin::write;
+
+void printLong(int count) {
+    std::string block;
+    for (int index = 0; index < count; ++index) {
+        block += static_cast<char>('a' + index % 26);
+        if (block.size() == 1000 || index + 1 == count) {
+            write(STD_OUTPUT_HANDLE, block);
+            block.clear();
+        }
+    }
+}
+
+void reportStartup() {
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    write(STD_OUTPUT_HANDLE, std::string("standard input: ") + (input ? "set" : "null") + "\r\n");
+    char buffer[64];
+    DWORD bytesRead = 0;
+    const bool read = ReadFile(input, buffer, sizeof buffer, &bytesRead, nullptr) && bytesRead > 0;
+    write(STD_OUTPUT_HANDLE, "read: " + (read ? std::string(buffer, bytesRead) : "nothing") + "\r\n");
+    STARTUPINFOW startup{};
+    GetStartupInfoW(&startup);
+    const bool shows = startup.dwFlags & STARTF_USESHOWWINDOW;
+    write(STD_OUTPUT_HANDLE, "show window: " + (shows ? std::to_string(startup.wShowWindow) : "unset") + "\r\n");
+}
+
+int startHelper() {
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring commandLine = L"\"" + std::wstring(self) + L"\" linger 30000";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION helper{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &helper)) {
+        return 1;
+    }
+    CloseHandle(helper.hThread);
+    CloseHandle(helper.hProcess);
+    write(STD_OUTPUT_HANDLE, "helper " + std::to_string(helper.dwProcessId) + "\r\n");
+    return 0;
+}
+
+void closeOutput() {
+    write(STD_OUTPUT_HANDLE, "closing\r\n");
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    CloseHandle(output);
+    if (error != output) CloseHandle(error);
+    Sleep(4000);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const int number = argc > 2 ? std::atoi(argv[2]) : 0;
+    if (mode == "long") {
+        printLong(number);
+    } else if (mode == "slow") {
+        write(STD_OUTPUT_HANDLE, "first\r\n");
+        Sleep(1000);
+        write(STD_OUTPUT_HANDLE, "second\r\n");
+    } else if (mode == "mixed") {
+        write(STD_OUTPUT_HANDLE, "out 1\r\n");
+        write(STD_ERROR_HANDLE, "err 2\r\n");
+        write(STD_OUTPUT_HANDLE, "out 3\r\n");
+        write(STD_ERROR_HANDLE, "err Gr\xFC\xDF" "e\r\n");
+    } else if (mode == "startup") {
+        reportStartup();
+    } else if (mode == "exit") {
+        write(STD_ERROR_HANDLE, "ending with " + std::to_string(number) + "\r\n");
+        return number;
+    } else if (mode == "helper") {
+        return startHelper();
+    } else if (mode == "linger") {
+        Sleep(static_cast<DWORD>(number));
+    } else if (mode == "closing") {
+        closeOutput();
+    }
+    return 0;
+}
