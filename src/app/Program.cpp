@@ -2,7 +2,13 @@
 
 namespace korvel::app {
 
-Program::Program(ui::WindowHost* host)
-    : form1([this] { return std::make_unique<ui::Form1>(host_, module1); }), module1(form1), host_(host) {}
+Program::Program(ui::WindowHost* host, const Services& services)
+    : form1([this] { return std::make_unique<ui::Form1>(host_, module1, windows); }),
+      miniBar([this] { return std::make_unique<ui::MiniBar>(host_, services_, module1, windows); }),
+      frmDOSOutput([this] { return std::make_unique<ui::FrmDOSOutput>(host_, services_, module1, form1); }),
+      windows{form1, miniBar, frmDOSOutput},
+      module1(services_, windows),
+      host_(host),
+      services_(services) {}
 
 }  // namespace korvel::app

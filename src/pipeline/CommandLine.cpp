@@ -15,7 +15,7 @@ size_t characterCount(const std::string& text) {
 
 }  // namespace
 
-std::string programWord(const std::string& path) {
+std::string commandLineWord(const std::string& path) {
     const bool hasBlank = path.find_first_of(" \t") != std::string::npos;
     const bool quoted = !path.empty() && path.front() == '"';
     return hasBlank && !quoted ? "\"" + path + "\"" : path;
@@ -28,7 +28,7 @@ std::string composeCommandLine(const ui::Window& form) {
         return fragment + value + "\"";
     };
 
-    std::string line = programWord(text("Text1"));
+    std::string line = commandLineWord(text("Text1"));
     if (checked("createHeader")) {
         line += quoted(" -swf \"", text("textSwfSave"));
         line += " -header " + text("breite") + ":" + text("hoehe") + ":" + text("frameRate") + ":" + text("farbe");

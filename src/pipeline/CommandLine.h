@@ -11,8 +11,8 @@ namespace korvel::pipeline {
 // The MTASC command line composed from the options window's fields, in the fixed fragment order.
 std::string composeCommandLine(const ui::Window& form1);
 
-// A program path as the first word of a command line: quoted when it holds a blank, or Windows
-// would hand the program its own path split into words.
-std::string programWord(const std::string& path);
+// A path as one word of a command line: quoted when it holds a blank, or the program would get
+// it split into words (a program path: its own path as its first arguments).
+std::string commandLineWord(const std::string& path);
 
 }  // namespace korvel::pipeline

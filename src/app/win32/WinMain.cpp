@@ -8,7 +8,11 @@
 #include "platform/win32/ApplicationWindow.h"
 #include "platform/win32/MessageLoop.h"
 #include "platform/win32/Win32HandOff.h"
+#include "platform/win32/Win32MessageBox.h"
+#include "platform/win32/Win32ProgramLauncher.h"
 #include "platform/win32/Win32View.h"
+#include "process/win32/PipeDOSOutputs.h"
+#include "settings/win32/RegistrySettingsStore.h"
 
 using namespace korvel;
 
@@ -20,12 +24,18 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     win32::ApplicationWindow applicationWindow(instance, app::applicationWindowClass, app::applicationTitle);
     win32::Win32HandOff handOff(applicationWindow);
     win32::Win32View view(instance, applicationWindow.handle());
-    app::Program program(&view);
+    win32::Win32MessageBox messages(applicationWindow);
+    settings::RegistrySettingsStore settingsStore;
+    win32::Win32ProgramLauncher launcher;
+    const app::Services services{messages, settingsStore, launcher,
+                                 [&messages] { return std::make_unique<process::PipeDOSOutputs>(messages); }};
+    app::Program program(&view, services);
     applicationWindow.HandOffKey = [&view, &applicationWindow](int keyCode) {
-        HWND active = GetForegroundWindow();
-        ui::Window* target = view.modelWindow(active);
-        if (!target) target = view.modelWindow(win32::visibleWindowAboveOfSameProcess(applicationWindow.handle()));
-        if (target) target->keyDown(keyCode, 0);
+        HWND target = GetForegroundWindow();
+        if (!view.modelWindow(target)) target = win32::visibleWindowAboveOfSameProcess(applicationWindow.handle());
+        // A window that a modal message box has disabled takes no keys: a real press would go to the box.
+        ui::Window* window = view.modelWindow(target);
+        if (window && IsWindowEnabled(target)) window->keyDown(keyCode, 0);
     };
 
     app::Main(handOff, program);

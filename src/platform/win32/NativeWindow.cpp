@@ -5,6 +5,7 @@
 
 #include "platform/win32/Automation.h"
 #include "platform/win32/Dpi.h"
+#include "platform/win32/MenuBar.h"
 #include "platform/win32/Win32View.h"
 #include "platform/win32/artwork/Artwork.h"
 #include "platform/win32/base/TextConversion.h"
@@ -51,6 +52,12 @@ NativeClass nativeClass(const ui::ControlSpec& spec) {
     constexpr DWORD child = WS_CHILD | WS_CLIPSIBLINGS;
     switch (spec.kind) {
         case ControlKind::TextBox: {
+            const DWORD border = spec.border ? static_cast<DWORD>(WS_EX_CLIENTEDGE) : 0u;
+            // An edit control is far too slow for long output appended piece by piece.
+            if (spec.multiLine && spec.readOnly) {
+                const DWORD scrollBar = spec.verticalScrollBar ? WS_VSCROLL : 0u;
+                return {outputTextViewClassName, child | WS_TABSTOP | scrollBar, border};
+            }
             DWORD style = child | WS_TABSTOP | ES_LEFT;
             if (spec.multiLine) {
                 style |= ES_MULTILINE | ES_WANTRETURN;
@@ -59,7 +66,7 @@ NativeClass nativeClass(const ui::ControlSpec& spec) {
             }
             if (spec.verticalScrollBar) style |= WS_VSCROLL | ES_AUTOVSCROLL;
             if (spec.readOnly) style |= ES_READONLY;
-            return {WC_EDITW, style, spec.border ? static_cast<DWORD>(WS_EX_CLIENTEDGE) : 0u};
+            return {WC_EDITW, style, border};
         }
         case ControlKind::CheckBox:
             return {WC_BUTTONW, child | WS_TABSTOP | BS_CHECKBOX | (spec.wordWrap ? BS_MULTILINE : 0u), 0};
@@ -130,15 +137,15 @@ void NativeWindow::createWindow() {
     RECT outer{twipsToPixels(spec.clientLeft, dpi_), twipsToPixels(spec.clientTop, dpi_),
                twipsToPixels(spec.clientLeft + spec.clientWidth, dpi_),
                twipsToPixels(spec.clientTop + spec.clientHeight, dpi_)};
-    AdjustWindowRectEx(&outer, styles.style, FALSE, styles.extendedStyle);
+    UniqueMenu menuBar = makeMenuBar(*model_, firstControlId);
+    AdjustWindowRectEx(&outer, styles.style, menuBar ? TRUE : FALSE, styles.extendedStyle);
     handle_ = CreateWindowExW(styles.extendedStyle, windowClassName, toWide(spec.caption).c_str(), styles.style,
                               outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
-                              view_.applicationWindow(), nullptr, view_.instance(), this);
+                              view_.applicationWindow(), menuBar.get(), view_.instance(), this);
+    if (handle_) menuBar.release();  // destroyed with the window
     setAutomationName(handle_, spec.name);
-    if (spec.applicationIcon) {
-        SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(view_.windowIcon(32)));
-        SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(view_.windowIcon(16)));
-    }
+    SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(view_.windowIcon(32)));
+    SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(view_.windowIcon(16)));
 }
 
 void NativeWindow::createControls() {
@@ -147,7 +154,7 @@ void NativeWindow::createControls() {
         controls_.push_back({control, nullptr, id++, {}, {}});
     }
     for (NativeControl& native : controls_) createControl(native);
-    placeContainersBelowTheirContents();
+    stackLikeTheDesign();
     createToolTips();
     refreshVisibility();
 }
@@ -163,6 +170,10 @@ void NativeWindow::createControl(NativeControl& native) {
     if (spec.kind == ControlKind::Shape || spec.kind == ControlKind::Picture) {
         native.drawn = std::make_unique<DrawnControl>(DrawnControl{native.model, &cache_, native.icon.get()});
         creationData = native.drawn.get();
+    }
+    if (kind.className == outputTextViewClassName) {
+        native.textView = std::make_unique<OutputTextView>(*native.model);
+        creationData = native.textView.get();
     }
     const RECT place = pixelRect(*native.model);
     native.handle = CreateWindowExW(kind.extendedStyle, kind.className, toWide(native.model->text()).c_str(),
@@ -212,6 +223,7 @@ void NativeWindow::createControl(NativeControl& native) {
             break;
     }
     if (spec.autoSize) sizeLabelToCaption(native);
+    if (spec.acceptsFiles) native.dropTarget = std::make_unique<FileDropRegistration>(native.handle, *native.model);
     EnableWindow(native.handle, native.model->enabled());
 }
 
@@ -233,14 +245,23 @@ void NativeWindow::sizeLabelToCaption(NativeControl& native) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void NativeWindow::placeContainersBelowTheirContents() {
-    // New child windows stack above their older siblings only on some systems; put frames and
-    // then tab strips explicitly at the bottom so that their contents stay visible above them.
+void NativeWindow::stackLikeTheDesign() {
+    // A new child window goes below its older siblings. As designed, labels, shapes and pictures
+    // lie below the other controls, later ones above earlier ones where they overlap; frames lie
+    // below their contents, and the tab strip below everything on it.
+    auto moveToBottom = [](HWND window) {
+        SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    };
+    for (auto native = controls_.rbegin(); native != controls_.rend(); ++native) {
+        const ControlKind kind = native->model->kind();
+        if (native->handle && (kind == ControlKind::Label || kind == ControlKind::LinkLabel ||
+                               kind == ControlKind::Shape || kind == ControlKind::Picture)) {
+            moveToBottom(native->handle);
+        }
+    }
     for (ControlKind container : {ControlKind::Frame, ControlKind::TabStrip}) {
         for (NativeControl& native : controls_) {
-            if (native.handle && native.model->kind() == container) {
-                SetWindowPos(native.handle, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-            }
+            if (native.handle && native.model->kind() == container) moveToBottom(native.handle);
         }
     }
 }
@@ -291,7 +312,9 @@ void NativeWindow::refreshVisibility() {
     for (NativeControl& native : controls_) {
         if (!native.handle) continue;
         const bool shown = shownOnScreen(*native.model);
-        if (shown != (IsWindowVisible(native.handle) != FALSE)) {
+        // The style bit, not IsWindowVisible: that is false for every child of a hidden window.
+        const bool styledVisible = (GetWindowLongW(native.handle, GWL_STYLE) & WS_VISIBLE) != 0;
+        if (shown != styledVisible) {
             ShowWindow(native.handle, shown ? SW_SHOWNA : SW_HIDE);
         }
     }
@@ -364,6 +387,7 @@ void NativeWindow::windowClosed(ui::Window& /*window*/) {
         if (native.model->kind() == ControlKind::Timer) KillTimer(handle_, native.id);
     }
     model_ = nullptr;
+    for (NativeControl& native : controls_) native.dropTarget.reset();
     DestroyWindow(handle_);
     handle_ = nullptr;
     view_.windowDestroyed(*this);
@@ -382,6 +406,7 @@ void NativeWindow::controlChanged(ui::Control& control, ui::ControlProperty prop
         return;
     }
     if (!target.handle) return;
+    if (target.textView && target.textView->mirror(property)) return;
     switch (property) {
         case P::Text:
         case P::TextAppended:
@@ -443,7 +468,7 @@ LRESULT CALLBACK NativeWindow::windowProc(HWND window, UINT message, WPARAM wPar
 LRESULT NativeWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
-            if (lParam) onCommand(LOWORD(wParam), HIWORD(wParam));
+            onCommand(LOWORD(wParam), HIWORD(wParam));
             return 0;
         case WM_NOTIFY:
             return onNotify(*reinterpret_cast<const NMHDR*>(lParam));
@@ -500,6 +525,9 @@ void NativeWindow::onCommand(UINT id, UINT code) {
             break;
         case ControlKind::LinkLabel:
             if (code == STN_CLICKED) control.userClick();
+            break;
+        case ControlKind::MenuItem:
+            if (code == 0) control.userClick();  // 0: from a menu, 1: from an accelerator
             break;
         default:
             break;

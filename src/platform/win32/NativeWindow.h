@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/win32/DrawnControls.h"
+#include "platform/win32/FileDropTarget.h"
 #include "platform/win32/GdiCache.h"
+#include "platform/win32/OutputTextView.h"
 #include "platform/win32/base/UniqueHandle.h"
 #include "ui/model/Window.h"
 
@@ -40,6 +42,8 @@ private:
         UINT id = 0;
         UniqueIcon icon;
         std::unique_ptr<DrawnControl> drawn;
+        std::unique_ptr<FileDropRegistration> dropTarget;
+        std::unique_ptr<OutputTextView> textView;
     };
 
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -51,7 +55,7 @@ private:
     void createControls();
     void createControl(NativeControl& native);
     void createToolTips();
-    void placeContainersBelowTheirContents();
+    void stackLikeTheDesign();
     void applyFont(NativeControl& native);
     void sizeLabelToCaption(NativeControl& native);
     void placeControl(NativeControl& native);

@@ -1,6 +1,7 @@
 #include "platform/win32/Win32View.h"
 
 #include "platform/win32/DrawnControls.h"
+#include "platform/win32/OutputTextView.h"
 #include "platform/win32/artwork/Artwork.h"
 #include "ui/model/Keys.h"
 
@@ -15,6 +16,7 @@ Win32View::Win32View(HINSTANCE instance, HWND applicationWindow)
     : instance_(instance), applicationWindow_(applicationWindow) {
     NativeWindow::registerClass(instance);
     registerDrawnControlClasses(instance);
+    OutputTextView::registerClass(instance);
 }
 
 void Win32View::attach(ui::Window& window) {

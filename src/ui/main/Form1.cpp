@@ -1,8 +1,10 @@
 #include "ui/main/Form1.h"
 
 #include "pipeline/Module1.h"
+#include "ui/launchbar/MiniBar.h"
 #include "ui/main/Form1Layout.h"
 #include "ui/model/Keys.h"
+#include "ui/output/FrmDOSOutput.h"
 
 namespace korvel::ui {
 namespace {
@@ -11,23 +13,85 @@ namespace {
 constexpr int defaultLeft = 4110;
 constexpr int defaultTop = 1725;
 
+struct OptionToggle {
+    const char* checkBox;
+    std::vector<const char*> owned;
+};
+
+// Each option's check box enables what it owns while checked.
+const std::vector<OptionToggle>& optionToggles() {
+    static const std::vector<OptionToggle> toggles = {
+        {"checkPack", {"textPack"}},
+        {"checkTrace", {"textTrace"}},
+        {"checkExclude", {"textExclude", "exclude"}},
+        {"checkFrame", {"textFrame"}},
+        {"CheckPath", {"Label2", "Label8", "Label13", "textPath1", "textPath2", "textPath3"}},
+        {"checkPlayer", {"Combo1", "playerText"}},
+    };
+    return toggles;
+}
+
+// Usable only while a new SWF file is made.
+const std::vector<const char*> headerControls = {"breite", "hoehe", "frameRate", "farbe", "Label1", "Label4",
+                                                 "Label5", "Label6", "Label14", "Label7", "Label11", "Label12",
+                                                 "colorPicker", "textSwfSave", "swfSave"};
+
 }  // namespace
 
-Form1::Form1(WindowHost* host, pipeline::Module1& module1)
-    : Window(host, form1Window(), form1Layout()), module1_(module1) {
+Form1::Form1(WindowHost* host, pipeline::Module1& module1, ProgramWindows& windows)
+    : Window(host, form1Window(), form1Layout()), module1_(module1), windows_(windows) {
     Load = [this] { onLoad(); };
+    Unload = [this] { onUnload(); };
     KeyDown = [this](int keyCode, int shift) { onKeyDown(keyCode, shift); };
     (*this)["Timer1"].Timer = [this] { onTimer(); };
     (*this)["schluss"].Click = [this] { close(); };
+    (*this)["miniOpen"].Click = [this] {
+        hide();
+        windows_.miniBar().show();
+    };
     wireOptionToggles();
+    wireInputChecks();
+    wireActionButtons();
 }
 
 void Form1::wireOptionToggles() {
-    Control& checkTrace = (*this)["checkTrace"];
-    checkTrace.Click = [this, &checkTrace] {
-        (*this)["textTrace"].setEnabled(checkTrace.checked());
-        if (checkTrace.checked()) module1_.buildCommandLine();
-    };
+    for (const OptionToggle& toggle : optionToggles()) {
+        Control& box = (*this)[toggle.checkBox];
+        box.Click = [this, &box, &toggle] {
+            for (const char* owned : toggle.owned) (*this)[owned].setEnabled(box.checked());
+            if (box.name() == "checkTrace" && box.checked()) module1_.buildCommandLine();
+        };
+    }
+    Control& checkNoCompile = (*this)["checkNoCompile"];
+    checkNoCompile.Click = [this, &checkNoCompile] { module1_.setCompileMode(checkNoCompile.checked()); };
+    Control& combo1 = (*this)["Combo1"];
+    combo1.Click = [this, &combo1] { (*this)["playerText"].setVisible(combo1.listIndex() == 0); };
+}
+
+void Form1::wireInputChecks() {
+    for (const char* field : {"Text1", "textAs", "textSwfSave", "textSwfFind"}) {
+        (*this)[field].Change = [this] { module1_.checkInputs(); };
+    }
+    for (const char* option : {"createHeader", "Option1"}) {
+        (*this)[option].Click = [this] { updateSwfMode(); };
+    }
+}
+
+void Form1::wireActionButtons() {
+    for (const int version : {6, 7, 8}) {
+        const std::string digit = std::to_string(version);
+        (*this)["open" + digit].Click = [this, version] { module1_.compileAndOpen(version); };
+        (*this)["openPlayer" + digit].Click = [this, version] { module1_.openInPlayer(version); };
+    }
+}
+
+void Form1::updateSwfMode() {
+    const bool newFile = (*this)["createHeader"].checked();
+    for (const char* control : headerControls) (*this)[control].setEnabled(newFile);
+    (*this)["farbVorschau"].setFillStyle(newFile ? FillStyle::Solid : FillStyle::DiagonalCross);
+    (*this)["textSwfFind"].setEnabled(!newFile);
+    (*this)["swfFind"].setEnabled(!newFile);
+    module1_.checkInputs();
 }
 
 void Form1::onLoad() {
@@ -37,14 +101,40 @@ void Form1::onLoad() {
     setLeft(defaultLeft);
     setTop(defaultTop);
     module1_.setCompileMode(false);
+    module1_.checkInputs();
+}
+
+void Form1::onUnload() {
+    windows_.miniBar.close();
+    windows_.frmDOSOutput.close();
 }
 
 void Form1::setTimer() { (*this)["Timer1"].setEnabled(true); }
 
-void Form1::onKeyDown(int keyCode, int /*shift*/) {
-    if (keyCode == keyF5) setTimer();
+void Form1::keysSenden() {
+    const int index = (*this)["comboPlayer"].listIndex();
+    if (index < 0 || index > 2) return;
+    const auto version = static_cast<std::int16_t>(6 + index);
+    if (module1_.compileMode) {
+        module1_.compileAndOpen(version);
+    } else {
+        module1_.openInPlayer(version);
+    }
 }
 
-void Form1::onTimer() { (*this)["Timer1"].setEnabled(false); }
+void Form1::onKeyDown(int keyCode, int shift) {
+    if (keyCode == keyF5) {
+        setTimer();
+    } else if (keyCode == keyReturn && shift == ctrlMask) {
+        keysSenden();
+    }
+}
+
+void Form1::onTimer() {
+    // Disarmed before the action runs: a message box that the action shows pumps timer
+    // messages, and each arming must run the action once.
+    (*this)["Timer1"].setEnabled(false);
+    keysSenden();
+}
 
 }  // namespace korvel::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/ProgramWindows.h"
 #include "ui/model/Window.h"
 
 namespace korvel::pipeline {
@@ -11,18 +12,25 @@ namespace korvel::ui {
 // The options window.
 class Form1 : public Window {
 public:
-    Form1(WindowHost* host, pipeline::Module1& module1);
+    Form1(WindowHost* host, pipeline::Module1& module1, ProgramWindows& windows);
 
     // Arms the shortcut timer.
     void setTimer();
+    // The shortcut action: compile (unless open-only) and open in the shortcut player.
+    void keysSenden();
 
 private:
     void onLoad();
+    void onUnload();
     void onKeyDown(int keyCode, int shift);
     void onTimer();
+    void updateSwfMode();
     void wireOptionToggles();
+    void wireInputChecks();
+    void wireActionButtons();
 
     pipeline::Module1& module1_;
+    ProgramWindows& windows_;
 };
 
 }  // namespace korvel::ui

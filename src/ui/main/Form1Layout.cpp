@@ -231,7 +231,7 @@ std::vector<ControlSpec> makeLayout() {
 
 WindowSpec form1Window() {
     return {.name = "Form1", .caption = "Korvel", .border = BorderStyle::FixedSingle, .minButton = true,
-            .showInTaskbar = true, .keyPreview = true, .applicationIcon = true, .clientWidth = 6855,
+            .showInTaskbar = true, .keyPreview = true, .clientWidth = 6855,
             .clientHeight = 5835};
 }
 

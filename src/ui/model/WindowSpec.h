@@ -14,7 +14,6 @@ struct WindowSpec {
     bool minButton = false;
     bool showInTaskbar = true;
     bool keyPreview = false;
-    bool applicationIcon = false;
     int clientLeft = 0;  // initial place of the client area on the screen
     int clientTop = 0;
     int clientWidth = 0;

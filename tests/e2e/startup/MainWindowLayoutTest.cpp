@@ -88,7 +88,6 @@ TEST_F(MainWindowLayoutTest, WindowIsTheOptionsWindowWithTabZeroInFront) {
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
     EXPECT_FALSE(style & WS_MAXIMIZEBOX);
     EXPECT_FALSE(style & WS_THICKFRAME);
-    EXPECT_NE(SendMessageW(form1, WM_GETICON, ICON_SMALL, 0), 0);
     EXPECT_EQ(SendMessageW(findControl(form1, "SSTab1"), TCM_GETCURSEL, 0, 0), 0);
     // The place an empty store gives.
     RECT outer;

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/Program.h"
+#include "doubles/TestServices.h"
 
 namespace korvel::pipeline {
 namespace {
@@ -35,8 +35,9 @@ protected:
         form["textSwfFind"].setText(path);
     }
 
-    app::Program program{nullptr};
-    Form1& form = program.form1();
+    doubles::TestProgram test;
+    app::Program& program = test.program;
+    Form1& form = test.form1;
 };
 
 TEST_F(CommandLineTest, WorkedExamples) {
@@ -129,11 +130,11 @@ TEST_F(CommandLineTest, EmptyCompilerPathGivesALeadingBlank) {
     EXPECT_EQ(composeCommandLine(form).substr(0, 7), " -swf \"");
 }
 
-TEST(ProgramWord, QuotesAPathWithABlankOnly) {
-    EXPECT_EQ(programWord(R"(C:\mtasc\mtasc.exe)"), R"(C:\mtasc\mtasc.exe)");
-    EXPECT_EQ(programWord(R"(C:\Program Files\mtasc\mtasc.exe)"), R"("C:\Program Files\mtasc\mtasc.exe")");
-    EXPECT_EQ(programWord(R"("C:\Program Files\mtasc.exe")"), R"("C:\Program Files\mtasc.exe")");
-    EXPECT_EQ(programWord(""), "");
+TEST(CommandLineWord, QuotesAPathWithABlankOnly) {
+    EXPECT_EQ(commandLineWord(R"(C:\mtasc\mtasc.exe)"), R"(C:\mtasc\mtasc.exe)");
+    EXPECT_EQ(commandLineWord(R"(C:\Program Files\mtasc\mtasc.exe)"), R"("C:\Program Files\mtasc\mtasc.exe")");
+    EXPECT_EQ(commandLineWord(R"("C:\Program Files\mtasc.exe")"), R"("C:\Program Files\mtasc.exe")");
+    EXPECT_EQ(commandLineWord(""), "");
 }
 
 TEST_F(CommandLineTest, CheckingTraceComposesIntoTextKOnce) {

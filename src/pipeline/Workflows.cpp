@@ -1,0 +1,77 @@
+#include <string>
+
+#include "pipeline/CommandLine.h"
+#include "pipeline/InputChecks.h"
+#include "pipeline/Module1.h"
+#include "ui/main/Form1.h"
+#include "ui/output/FrmDOSOutput.h"
+
+namespace korvel::pipeline {
+namespace {
+
+std::string playerPathField(std::int16_t version) { return "textPlayer" + std::to_string(version); }
+
+}  // namespace
+
+void Module1::compileAndOpen(std::int16_t version) {
+    if (inputState >= 1 && inputState <= 3) {
+        reportInputError();
+        return;
+    }
+    if (checkPlayerPath(version) != 0) {
+        reportPlayerError(version);
+        return;
+    }
+    buildCommandLine();
+    if (!compile()) return;
+    ui::Form1& form = windows_.form1();
+    startPlayer(version, form[form["createHeader"].checked() ? "textSwfSave" : "textSwfFind"].text());
+}
+
+bool Module1::compile() {
+    compileFailed = false;
+    ui::FrmDOSOutput& output = windows_.frmDOSOutput();
+    ui::Control& outputs = output["txtOutputs"];
+    outputs.setText("");
+    output.losGehts(commandLine);
+    // A compiler that could not be started, or that ended with a failure code, built nothing:
+    // MTASC ends with code 1 after messages such as "File not found" that hold no "error".
+    const std::optional<unsigned long> exitCode = output.lastExitCode();
+    const bool failedByCode = exitCode && *exitCode != 0;
+    if (failedByCode && outputs.text().empty()) {
+        outputs.appendText("The compiler ended with exit code " + std::to_string(*exitCode) + ".\r\n");
+    }
+    if (!outputs.text().empty()) output.show();
+    return output.lastRunStarted() && !compileFailed && !failedByCode;
+}
+
+void Module1::openInPlayer(std::int16_t version) {
+    const std::string& swfPath = windows_.form1()["textNoCompile"].text();
+    if (!endsWith(swfPath, ".swf")) {
+        report("Please enter correct path for SWF file!", 3);
+        return;
+    }
+    if (checkPlayerPath(version) != 0) {
+        reportPlayerError(version);
+        return;
+    }
+    startPlayer(version, swfPath);
+}
+
+void Module1::openDroppedSwf(std::int16_t version, const std::string& path) {
+    if (checkPlayerPath(version) != 0) {
+        reportPlayerError(version);
+        return;
+    }
+    startPlayer(version, path);
+    windows_.form1()["textNoCompile"].setText(path);
+}
+
+void Module1::startPlayer(std::int16_t version, const std::string& swfPath) {
+    const std::string player = windows_.form1()[playerPathField(version)].text();
+    if (const auto reason = services_.launcher.start(commandLineWord(player) + " " + commandLineWord(swfPath))) {
+        services_.messages.show("The Flash Player could not be started: " + player + "\r\n" + *reason);
+    }
+}
+
+}  // namespace korvel::pipeline

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/win32/base/UniqueHandle.h"
+
+namespace korvel::win32 {
+
+inline void deleteDc(HDC dc) { ::DeleteDC(dc); }
+using UniqueDc = UniqueResource<HDC, deleteDc>;
+
+// The advances of one font's characters, each measured once, on first use. Tabs stop every eight
+// average characters; line breaks take no room.
+class CharacterWidths {
+public:
+    CharacterWidths();
+    void setFont(HFONT font);
+    HFONT font() const { return font_; }
+    int lineHeight() const { return lineHeight_; }
+    int averageWidth() const { return averageWidth_; }
+    // The advance of `character` drawn at `x` pixels from the start of its line.
+    int advance(wchar_t character, int x);
+
+private:
+    UniqueDc dc_;
+    HFONT font_ = nullptr;
+    std::vector<std::int16_t> widths_;  // by UTF-16 unit; negative while not measured
+    int lineHeight_ = 1;
+    int averageWidth_ = 1;
+};
+
+}  // namespace korvel::win32

@@ -1,0 +1,89 @@
+#include "platform/win32/FileDropTarget.h"
+
+#include <shellapi.h>
+
+#include <atomic>
+
+#include "platform/win32/base/TextConversion.h"
+
+namespace korvel::win32 {
+namespace {
+
+class FileDropTarget final : public IDropTarget {
+public:
+    explicit FileDropTarget(ui::Control& control) : control_(control) {}
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
+        if (id == IID_IUnknown || id == IID_IDropTarget) {
+            *object = static_cast<IDropTarget*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const ULONG left = --references_;
+        if (left == 0) delete this;
+        return left;
+    }
+
+    // Offered every kind of data: the drop handler decides, so the drag must be allowed to end.
+    HRESULT STDMETHODCALLTYPE DragEnter(IDataObject*, DWORD, POINTL, DWORD* effect) override {
+        *effect = acceptedEffect(*effect);
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE DragOver(DWORD, POINTL, DWORD* effect) override {
+        *effect = acceptedEffect(*effect);
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE DragLeave() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) override {
+        *effect = static_cast<DWORD>(control_.drop(dropDataOf(data)));
+        return S_OK;
+    }
+
+private:
+    static DWORD acceptedEffect(DWORD allowed) {
+        for (DWORD effect : {DWORD{DROPEFFECT_COPY}, DWORD{DROPEFFECT_LINK}, DWORD{DROPEFFECT_MOVE}}) {
+            if (allowed & effect) return effect;
+        }
+        return DROPEFFECT_NONE;
+    }
+
+    ui::Control& control_;
+    std::atomic<ULONG> references_{1};
+};
+
+}  // namespace
+
+ui::DropData dropDataOf(IDataObject* data) {
+    FORMATETC format{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    STGMEDIUM medium{};
+    if (!data || FAILED(data->GetData(&format, &medium))) return {};
+    std::vector<std::string> files;
+    if (auto drop = static_cast<HDROP>(GlobalLock(medium.hGlobal))) {
+        const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+        for (UINT index = 0; index < count; ++index) {
+            std::wstring path(DragQueryFileW(drop, index, nullptr, 0) + 1, L'\0');
+            path.resize(DragQueryFileW(drop, index, path.data(), static_cast<UINT>(path.size())));
+            files.push_back(toUtf8(path));
+        }
+        GlobalUnlock(medium.hGlobal);
+    }
+    ReleaseStgMedium(&medium);
+    return {std::move(files)};
+}
+
+FileDropRegistration::FileDropRegistration(HWND window, ui::Control& control)
+    : window_(window), target_(new FileDropTarget(control)) {
+    RegisterDragDrop(window_, target_);
+}
+
+FileDropRegistration::~FileDropRegistration() {
+    RevokeDragDrop(window_);
+    target_->Release();
+}
+
+}  // namespace korvel::win32

@@ -1,0 +1,37 @@
+#include "platform/win32/MenuBar.h"
+
+#include "platform/win32/base/TextConversion.h"
+
+namespace korvel::win32 {
+namespace {
+
+UniqueMenu makeMenu(const ui::Window& window, const ui::Control& menu, UINT firstId) {
+    UniqueMenu popup(CreatePopupMenu());
+    UINT id = firstId;
+    for (const ui::Control* item : window.controls()) {
+        if (item->kind() == ui::ControlKind::MenuItem && item->spec().container == menu.name()) {
+            AppendMenuW(popup.get(), MF_STRING, id, toWide(item->text()).c_str());
+        }
+        ++id;
+    }
+    return popup;
+}
+
+}  // namespace
+
+UniqueMenu makeMenuBar(const ui::Window& window, UINT firstId) {
+    UniqueMenu bar;
+    for (const ui::Control* menu : window.controls()) {
+        if (menu->kind() != ui::ControlKind::Menu) continue;
+        if (!bar) bar.reset(CreateMenu());
+        UniqueMenu popup = makeMenu(window, *menu, firstId);
+        // Once appended, the popup belongs to the bar.
+        if (AppendMenuW(bar.get(), MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup.get()),
+                        toWide(menu->text()).c_str())) {
+            popup.release();
+        }
+    }
+    return bar;
+}
+
+}  // namespace korvel::win32

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <windows.h>
+
+#include "platform/win32/base/UniqueHandle.h"
+#include "ui/model/Window.h"
+
+namespace korvel::win32 {
+
+inline void destroyMenu(HMENU menu) { ::DestroyMenu(menu); }
+using UniqueMenu = UniqueResource<HMENU, destroyMenu>;
+
+// The menu bar of a window made from its Menu and MenuItem controls, empty when it has none. An
+// item's command id is `firstId` plus the item's index among the window's controls.
+UniqueMenu makeMenuBar(const ui::Window& window, UINT firstId);
+
+}  // namespace korvel::win32

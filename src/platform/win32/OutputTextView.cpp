@@ -1,0 +1,542 @@
+#include "platform/win32/OutputTextView.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/win32/Clipboard.h"
+#include "platform/win32/base/TextConversion.h"
+
+namespace korvel::win32 {
+namespace {
+
+constexpr UINT refreshMessage = WM_USER + 1;
+constexpr ULONGLONG refreshIntervalMilliseconds = 250;
+constexpr int margin = 2;
+constexpr int wheelLines = 3;
+// Narrower than this the text still wraps at this width, so that a window made very small does
+// not turn every character into a line of its own.
+constexpr int narrowestWrapInCharacters = 16;
+
+bool keyHeld(int key) { return GetKeyState(key) < 0; }
+
+class PaintScope {
+public:
+    explicit PaintScope(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+    ~PaintScope() { EndPaint(window_, &paint_); }
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+    HDC dc() const { return dc_; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
+    HDC dc_;
+};
+
+}  // namespace
+
+void OutputTextView::registerClass(HINSTANCE instance) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_IBEAM);
+    windowClass.lpszClassName = outputTextViewClassName;
+    RegisterClassW(&windowClass);
+}
+
+bool OutputTextView::mirror(ui::ControlProperty property) {
+    switch (property) {
+        case ui::ControlProperty::Text:
+            text_.clear();
+            lines_.clear();
+            anchor_ = caret_ = topLine_ = 0;
+            refresh();
+            return true;
+        case ui::ControlProperty::TextAppended:
+            scheduleRefresh();
+            return true;
+        case ui::ControlProperty::Selection:
+            modelSelectionPending_ = true;
+            scheduleRefresh();
+            return true;
+        default:
+            return false;
+    }
+}
+
+LRESULT CALLBACK OutputTextView::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<OutputTextView*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<OutputTextView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_NCDESTROY && self) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        self->window_ = nullptr;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    return self->handleMessage(message, wParam, lParam);
+}
+
+LRESULT OutputTextView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE:
+            onCreate();
+            return 0;
+        case WM_PAINT:
+            onPaint();
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;  // every pixel is painted with its line
+        case WM_SIZE:
+            onSize();
+            return 0;
+        case WM_SETFONT:
+            onSetFont(reinterpret_cast<HFONT>(wParam), LOWORD(lParam) != 0);
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(widths_.font());
+        case WM_VSCROLL:
+            onVerticalScroll(LOWORD(wParam));
+            return 0;
+        case WM_MOUSEWHEEL:
+            onMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+            return 0;
+        case WM_LBUTTONDOWN:
+            onLeftButtonDown({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, (wParam & MK_SHIFT) != 0);
+            return 0;
+        case WM_MOUSEMOVE:
+            if (GetCapture() == window_) onMouseMove({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            return 0;
+        case WM_LBUTTONUP:
+            if (GetCapture() == window_) ReleaseCapture();
+            return 0;
+        case WM_KEYDOWN:
+            onKeyDown(wParam);
+            return 0;
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            onFocus(message == WM_SETFOCUS);
+            return 0;
+        case WM_GETTEXTLENGTH:
+            catchUp();
+            return static_cast<LRESULT>(textLength());
+        case WM_GETTEXT:
+            return onGetText(static_cast<size_t>(wParam), reinterpret_cast<wchar_t*>(lParam));
+        case WM_SETTEXT:
+            onSetText(reinterpret_cast<const wchar_t*>(lParam));
+            return TRUE;
+        case EM_GETSEL:
+            return onGetSelection(reinterpret_cast<DWORD*>(wParam), reinterpret_cast<DWORD*>(lParam));
+        case EM_SETSEL:
+            onSetSelection(static_cast<int>(wParam), static_cast<int>(lParam));
+            return 0;
+        case EM_GETLINECOUNT:
+            catchUp();
+            return static_cast<LRESULT>(lines_.count());
+        case EM_GETFIRSTVISIBLELINE:
+            catchUp();
+            return static_cast<LRESULT>(topLine_);
+        case WM_COPY:
+            copySelection();
+            return 0;
+        case refreshMessage:
+            refreshPosted_ = false;
+            if (dirty_) refresh();
+            return 0;
+        default:
+            return DefWindowProcW(window_, message, wParam, lParam);
+    }
+}
+
+void OutputTextView::onCreate() {
+    wrapWidth_ = wrapWidthForClient();
+    catchUp();
+}
+
+int OutputTextView::wrapWidthForClient() const {
+    RECT client;
+    GetClientRect(window_, &client);
+    return std::max(static_cast<int>(client.right) - 2 * margin,
+                    narrowestWrapInCharacters * widths_.averageWidth());
+}
+
+void OutputTextView::scheduleRefresh() {
+    dirty_ = true;
+    if (GetTickCount64() - lastRefresh_ >= refreshIntervalMilliseconds) {
+        refresh();
+    } else if (!refreshPosted_ && window_) {
+        refreshPosted_ = PostMessageW(window_, refreshMessage, 0, 0) != FALSE;
+    }
+}
+
+void OutputTextView::refresh() {
+    dirty_ = false;
+    if (!window_) return;
+    catchUp();
+    updateScrollBar();
+    InvalidateRect(window_, nullptr, FALSE);
+    // While a run blocks the message loop nothing else would paint.
+    UpdateWindow(window_);
+    placeCaret();
+    lastRefresh_ = GetTickCount64();
+}
+
+void OutputTextView::catchUp() {
+    const size_t before = textLength();
+    text_.catchUp(model_.text());
+    if (textLength() != before) lines_.extend(text_.text(), widths_, wrapWidth_);
+    if (!modelSelectionPending_) return;
+    modelSelectionPending_ = false;
+    const std::string& utf8 = model_.text();
+    const auto start = static_cast<size_t>(model_.selectionStart());
+    anchor_ = text_.widePosition(utf8, start);
+    caret_ = text_.widePosition(utf8, start + static_cast<size_t>(model_.selectionLength()));
+    scrollCaretIntoView();
+}
+
+void OutputTextView::relayout() {
+    const size_t firstShown = lines_.start(std::min(topLine_, lines_.count() - 1));
+    lines_.clear();
+    lines_.extend(text_.text(), widths_, wrapWidth_);
+    topLine_ = std::min(lines_.lineOf(firstShown), lastTopLine());
+}
+
+void OutputTextView::onSize() {
+    if (wrapWidthForClient() != wrapWidth_) {
+        wrapWidth_ = wrapWidthForClient();
+        relayout();
+    }
+    scrollTo(topLine_);
+}
+
+void OutputTextView::onSetFont(HFONT font, bool redraw) {
+    widths_.setFont(font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+    wrapWidth_ = wrapWidthForClient();
+    relayout();
+    scrollTo(topLine_);
+    // The caret takes the new line height.
+    if (GetFocus() == window_) showCaret();
+    if (redraw) UpdateWindow(window_);
+}
+
+void OutputTextView::onPaint() {
+    const PaintScope paint(window_);
+    HDC dc = paint.dc();
+    // The parent picks the colours, as it does for its edit controls.
+    const auto dcParameter = reinterpret_cast<WPARAM>(dc);
+    auto brush = reinterpret_cast<HBRUSH>(
+        SendMessageW(GetParent(window_), WM_CTLCOLORSTATIC, dcParameter, reinterpret_cast<LPARAM>(window_)));
+    if (!brush) {
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+        brush = GetSysColorBrush(COLOR_WINDOW);
+    }
+    const COLORREF text = GetTextColor(dc);
+    const COLORREF back = GetBkColor(dc);
+    SelectObject(dc, widths_.font());
+    RECT client;
+    GetClientRect(window_, &client);
+    int top = 0;
+    for (size_t line = topLine_; line < lines_.count() && top < client.bottom; ++line) {
+        drawLine(dc, line, top, client.right, text, back);
+        top += widths_.lineHeight();
+    }
+    RECT rest{0, top, client.right, client.bottom};
+    FillRect(dc, &rest, brush);
+}
+
+void OutputTextView::drawLine(HDC dc, size_t line, int top, int right, COLORREF text, COLORREF back) {
+    const std::wstring& all = text_.text();
+    const size_t begin = lines_.start(line);
+    const size_t end = lines_.end(line, all.size());
+    std::wstring glyphs(all, begin, end - begin);
+    std::vector<INT> advances(glyphs.size());
+    std::vector<int> offsets(glyphs.size() + 1, 0);  // pen position before each character
+    for (size_t index = 0; index < glyphs.size(); ++index) {
+        advances[index] = widths_.advance(glyphs[index], offsets[index]);
+        offsets[index + 1] = offsets[index] + advances[index];
+        if (glyphs[index] == L'\t' || glyphs[index] == L'\r' || glyphs[index] == L'\n') glyphs[index] = L' ';
+    }
+    const bool showSelection = GetFocus() == window_;
+    const size_t selectionStart = std::clamp(showSelection ? std::min(anchor_, caret_) : end, begin, end);
+    const size_t selectionEnd = std::clamp(showSelection ? std::max(anchor_, caret_) : end, begin, end);
+    struct Run {
+        size_t from, to;
+        bool selected;
+    };
+    const Run runs[] = {
+        {begin, selectionStart, false}, {selectionStart, selectionEnd, true}, {selectionEnd, end, false}};
+    int left = 0;
+    for (const Run& run : runs) {
+        const bool last = &run == &runs[2];
+        if (run.from == run.to && !last) continue;
+        const RECT box{left, top, last ? right : margin + offsets[run.to - begin], top + widths_.lineHeight()};
+        SetTextColor(dc, run.selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text);
+        SetBkColor(dc, run.selected ? GetSysColor(COLOR_HIGHLIGHT) : back);
+        ExtTextOutW(dc, margin + offsets[run.from - begin], top, ETO_OPAQUE | ETO_CLIPPED, &box,
+                    glyphs.data() + (run.from - begin), static_cast<UINT>(run.to - run.from),
+                    advances.data() + (run.from - begin));
+        left = box.right;
+    }
+}
+
+int OutputTextView::visibleLines() const {
+    RECT client;
+    GetClientRect(window_, &client);
+    return std::max(1, static_cast<int>(client.bottom) / widths_.lineHeight());
+}
+
+size_t OutputTextView::lastTopLine() const {
+    const auto visible = static_cast<size_t>(visibleLines());
+    return lines_.count() > visible ? lines_.count() - visible : 0;
+}
+
+void OutputTextView::scrollTo(size_t topLine) {
+    topLine_ = std::min(topLine, lastTopLine());
+    updateScrollBar();
+    InvalidateRect(window_, nullptr, FALSE);
+    placeCaret();
+}
+
+void OutputTextView::scrollCaretIntoView() {
+    const size_t line = lines_.lineOf(caret_);
+    const auto visible = static_cast<size_t>(visibleLines());
+    if (line < topLine_) {
+        topLine_ = line;
+    } else if (line >= topLine_ + visible) {
+        topLine_ = line + 1 - visible;
+    }
+    topLine_ = std::min(topLine_, lastTopLine());
+}
+
+void OutputTextView::updateScrollBar() {
+    if (!(GetWindowLongW(window_, GWL_STYLE) & WS_VSCROLL)) return;
+    // Kept visible when not needed, so that the wrap width does not change with it.
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL};
+    info.nMax = static_cast<int>(lines_.count()) - 1;
+    info.nPage = static_cast<UINT>(visibleLines());
+    info.nPos = static_cast<int>(topLine_);
+    SetScrollInfo(window_, SB_VERT, &info, TRUE);
+}
+
+void OutputTextView::onVerticalScroll(int request) {
+    catchUp();
+    const auto page = static_cast<size_t>(visibleLines());
+    switch (request) {
+        case SB_LINEUP:
+            scrollTo(topLine_ > 0 ? topLine_ - 1 : 0);
+            break;
+        case SB_LINEDOWN:
+            scrollTo(topLine_ + 1);
+            break;
+        case SB_PAGEUP:
+            scrollTo(topLine_ > page ? topLine_ - page : 0);
+            break;
+        case SB_PAGEDOWN:
+            scrollTo(topLine_ + page);
+            break;
+        case SB_TOP:
+            scrollTo(0);
+            break;
+        case SB_BOTTOM:
+            scrollTo(lastTopLine());
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: {
+            SCROLLINFO info{sizeof info, SIF_TRACKPOS};
+            GetScrollInfo(window_, SB_VERT, &info);
+            scrollTo(static_cast<size_t>(std::max(0, info.nTrackPos)));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void OutputTextView::onMouseWheel(int delta) {
+    catchUp();
+    const int lines = delta * wheelLines / WHEEL_DELTA;
+    const auto top = static_cast<long long>(topLine_) - (lines != 0 ? lines : (delta > 0 ? 1 : -1));
+    scrollTo(static_cast<size_t>(std::max(0LL, top)));
+}
+
+void OutputTextView::onLeftButtonDown(POINT point, bool extend) {
+    SetFocus(window_);
+    SetCapture(window_);
+    catchUp();
+    moveCaret(positionAt(point), extend);
+}
+
+void OutputTextView::onMouseMove(POINT point) { moveCaret(positionAt(point), true); }
+
+void OutputTextView::onKeyDown(WPARAM key) {
+    catchUp();
+    const bool control = keyHeld(VK_CONTROL);
+    const size_t line = lines_.lineOf(caret_);
+    const size_t page = static_cast<size_t>(visibleLines());
+    const int x = pointOf(caret_).x;
+    switch (key) {
+        case VK_LEFT:
+            return moveCaret(stepLeft(caret_), keyHeld(VK_SHIFT));
+        case VK_RIGHT:
+            return moveCaret(stepRight(caret_), keyHeld(VK_SHIFT));
+        case VK_UP:
+            return moveCaret(line > 0 ? positionInLine(line - 1, x) : 0, keyHeld(VK_SHIFT));
+        case VK_DOWN:
+            return moveCaret(line + 1 < lines_.count() ? positionInLine(line + 1, x) : textLength(),
+                             keyHeld(VK_SHIFT));
+        case VK_PRIOR:
+            return moveCaret(positionInLine(line > page ? line - page : 0, x), keyHeld(VK_SHIFT));
+        case VK_NEXT:
+            return moveCaret(positionInLine(std::min(line + page, lines_.count() - 1), x), keyHeld(VK_SHIFT));
+        case VK_HOME:
+            return moveCaret(control ? 0 : lines_.start(line), keyHeld(VK_SHIFT));
+        case VK_END:
+            return moveCaret(control ? textLength() : lineEndBeforeBreak(line), keyHeld(VK_SHIFT));
+        case 'A':
+            if (control) {
+                anchor_ = 0;
+                moveCaret(textLength(), true);
+            }
+            return;
+        case 'C':
+        case VK_INSERT:
+            if (control) copySelection();
+            return;
+        default:
+            return;
+    }
+}
+
+void OutputTextView::onFocus(bool gained) {
+    if (gained) {
+        showCaret();
+    } else {
+        DestroyCaret();
+    }
+    // The selection shows only while focused, as in an edit control.
+    InvalidateRect(window_, nullptr, FALSE);
+    const auto code = static_cast<WORD>(gained ? EN_SETFOCUS : EN_KILLFOCUS);
+    SendMessageW(GetParent(window_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window_), code),
+                 reinterpret_cast<LPARAM>(window_));
+}
+
+LRESULT OutputTextView::onGetText(size_t capacity, wchar_t* buffer) {
+    catchUp();
+    if (capacity == 0 || !buffer) return 0;
+    const size_t copied = std::min(capacity - 1, textLength());
+    std::copy_n(text_.text().data(), copied, buffer);
+    buffer[copied] = L'\0';
+    return static_cast<LRESULT>(copied);
+}
+
+void OutputTextView::onSetText(const wchar_t* text) {
+    // Emptied first: the model's change handlers may ask for a refresh before the model returns.
+    text_.clear();
+    lines_.clear();
+    anchor_ = caret_ = topLine_ = 0;
+    model_.userSetText(toUtf8(text ? text : L""));
+    refresh();
+}
+
+LRESULT OutputTextView::onGetSelection(DWORD* start, DWORD* end) {
+    catchUp();
+    const auto first = static_cast<DWORD>(std::min(anchor_, caret_));
+    const auto last = static_cast<DWORD>(std::max(anchor_, caret_));
+    if (start) *start = first;
+    if (end) *end = last;
+    return first > 0xFFFF || last > 0xFFFF ? -1 : MAKELRESULT(first, last);
+}
+
+void OutputTextView::onSetSelection(int start, int end) {
+    catchUp();
+    const auto position = [this](int value) {
+        return value < 0 ? textLength() : std::min(static_cast<size_t>(value), textLength());
+    };
+    // As in an edit control: a start of -1 only drops the selection, an end of -1 means the end.
+    caret_ = start < 0 ? caret_ : position(end);
+    anchor_ = start < 0 ? caret_ : std::min(static_cast<size_t>(start), textLength());
+    InvalidateRect(window_, nullptr, FALSE);
+    placeCaret();
+}
+
+void OutputTextView::moveCaret(size_t caret, bool extend) {
+    caret_ = caret;
+    if (!extend) anchor_ = caret;
+    scrollCaretIntoView();
+    scrollTo(topLine_);
+}
+
+void OutputTextView::showCaret() {
+    CreateCaret(window_, nullptr, 1, widths_.lineHeight());
+    placeCaret();
+    ShowCaret(window_);
+}
+
+void OutputTextView::placeCaret() {
+    if (GetFocus() != window_) return;
+    const POINT point = pointOf(caret_);
+    SetCaretPos(point.x, point.y);
+}
+
+POINT OutputTextView::pointOf(size_t position) {
+    const size_t line = lines_.lineOf(position);
+    int x = 0;
+    for (size_t index = lines_.start(line); index < position; ++index) x += widths_.advance(text_.text()[index], x);
+    const long long row = static_cast<long long>(line) - static_cast<long long>(topLine_);
+    return {margin + x, static_cast<LONG>(row * widths_.lineHeight())};
+}
+
+size_t OutputTextView::positionAt(POINT point) {
+    // Above or below the view the line next to it is meant: dragging there scrolls.
+    const long long row = point.y >= 0 ? point.y / widths_.lineHeight() : -1;
+    const long long line = std::clamp(static_cast<long long>(topLine_) + row, 0LL,
+                                      static_cast<long long>(lines_.count()) - 1);
+    return positionInLine(static_cast<size_t>(line), point.x);
+}
+
+size_t OutputTextView::positionInLine(size_t line, int x) {
+    const size_t end = lineEndBeforeBreak(line);
+    int pen = margin;
+    for (size_t position = lines_.start(line); position < end; ++position) {
+        const int advance = widths_.advance(text_.text()[position], pen - margin);
+        if (x < pen + advance / 2) return position;
+        pen += advance;
+    }
+    return end;
+}
+
+size_t OutputTextView::lineEndBeforeBreak(size_t line) const {
+    const std::wstring& text = text_.text();
+    size_t end = lines_.end(line, text.size());
+    while (end > lines_.start(line) && (text[end - 1] == L'\n' || text[end - 1] == L'\r')) --end;
+    return end;
+}
+
+size_t OutputTextView::stepLeft(size_t position) const {
+    const std::wstring& text = text_.text();
+    if (position >= 2 && text[position - 1] == L'\n' && text[position - 2] == L'\r') return position - 2;
+    return position > 0 ? position - 1 : 0;
+}
+
+size_t OutputTextView::stepRight(size_t position) const {
+    const std::wstring& text = text_.text();
+    if (position + 1 < text.size() && text[position] == L'\r' && text[position + 1] == L'\n') return position + 2;
+    return std::min(position + 1, text.size());
+}
+
+void OutputTextView::copySelection() const {
+    const size_t first = std::min(anchor_, caret_);
+    const size_t last = std::max(anchor_, caret_);
+    if (first < last) copyToClipboard(window_, std::wstring_view(text_.text()).substr(first, last - first));
+}
+
+}  // namespace korvel::win32

@@ -1,0 +1,51 @@
+#include "ui/launchbar/MiniBar.h"
+
+#include "app/Services.h"
+#include "pipeline/InputChecks.h"
+#include "pipeline/Module1.h"
+#include "ui/launchbar/MiniBarLayout.h"
+#include "ui/main/Form1.h"
+#include "ui/model/Keys.h"
+#include "ui/output/FrmDOSOutput.h"
+
+namespace korvel::ui {
+
+MiniBar::MiniBar(WindowHost* host, const app::Services& services, pipeline::Module1& module1,
+                 ProgramWindows& windows)
+    : Window(host, miniBarWindow(), miniBarLayout()), services_(services), module1_(module1), windows_(windows) {
+    Load = [this] { setAlwaysOnTop(true); };
+    Unload = [this] { onUnload(); };
+    KeyDown = [this](int keyCode, int shift) { onKeyDown(keyCode, shift); };
+    (*this)["mainOpen"].Click = [this] {
+        hide();
+        windows_.form1().show();
+    };
+    for (const int version : {6, 7, 8}) {
+        const std::string digit = std::to_string(version);
+        (*this)["open" + digit].Click = [this, version] { module1_.compileAndOpen(version); };
+        Control& openPlayer = (*this)["openPlayer" + digit];
+        openPlayer.Click = [this, version] { module1_.openInPlayer(version); };
+        openPlayer.OLEDragDrop = [this, version](const DropData& data, int& effect) { onDrop(version, data, effect); };
+    }
+}
+
+// The bar reacts to Ctrl+Return only; F5 is for the main and output windows.
+void MiniBar::onKeyDown(int keyCode, int shift) {
+    if (keyCode == keyReturn && shift == ctrlMask) windows_.form1().keysSenden();
+}
+
+void MiniBar::onDrop(std::int16_t version, const DropData& data, int& effect) {
+    effect = 0;
+    if (data.files && !data.files->empty() && pipeline::endsWith(data.files->front(), ".swf")) {
+        module1_.openDroppedSwf(version, data.files->front());
+    } else {
+        services_.messages.show("Dieses Feld erwartet eine SWF-Datei mit der Endung *.swf.");
+    }
+}
+
+void MiniBar::onUnload() {
+    windows_.form1.close();
+    windows_.frmDOSOutput.close();
+}
+
+}  // namespace korvel::ui

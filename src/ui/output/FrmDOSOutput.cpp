@@ -1,0 +1,105 @@
+#include "ui/output/FrmDOSOutput.h"
+
+#include <algorithm>
+
+#include "app/Services.h"
+#include "pipeline/Module1.h"
+#include "settings/TwipsText.h"
+#include "ui/main/Form1.h"
+#include "ui/model/Keys.h"
+#include "ui/output/FailureMessage.h"
+#include "ui/output/FrmDOSOutputLayout.h"
+
+namespace korvel::ui {
+namespace {
+
+// The text box keeps this much less than the window's outer size.
+constexpr int widthOutsideText = 100;
+constexpr int heightOutsideText = 680;
+
+struct TextSize {
+    const char* item;
+    double points;
+};
+constexpr TextSize textSizes[] = {{"klein", 8}, {"mittel", 10}, {"gross", 12}};
+
+}  // namespace
+
+FrmDOSOutput::FrmDOSOutput(WindowHost* host, const app::Services& services, pipeline::Module1& module1,
+                           WindowSlot<Form1>& form1)
+    : Window(host, frmDOSOutputWindow(), frmDOSOutputLayout()),
+      services_(services),
+      module1_(module1),
+      form1_(form1) {
+    Load = [this] { onLoad(); };
+    Unload = [this] { onUnload(); };
+    Resize = [this] { onResize(); };
+    KeyDown = [this](int keyCode, int shift) { onKeyDown(keyCode, shift); };
+    Control& txtOutputs = (*this)["txtOutputs"];
+    // Keeps the end of the output in view.
+    txtOutputs.Change = [&txtOutputs] { txtOutputs.setSelection(static_cast<int>(txtOutputs.text().size()), 0); };
+    for (const TextSize& size : textSizes) {
+        (*this)[size.item].Click = [&txtOutputs, points = size.points] { txtOutputs.setFontSize(points); };
+    }
+}
+
+FrmDOSOutput::~FrmDOSOutput() = default;
+
+void FrmDOSOutput::onLoad() {
+    objDOS = services_.makeRunner();
+    objDOS->ReceiveOutputs = [this](const std::string& piece) { ReceiveOutputs(piece); };
+    const settings::SettingsStore& store = services_.settings;
+    const auto width = settings::twipsFromText(store.readSetting(settings::applicationName, "Settings", "width3"));
+    const auto height = settings::twipsFromText(store.readSetting(settings::applicationName, "Settings", "height3"));
+    if (width && *width > 0) setWidth(*width);
+    if (height && *height > 0) setHeight(*height);
+    // The text box follows the size the window opens with, stored or not.
+    onResize();
+}
+
+void FrmDOSOutput::onUnload() {
+    objDOS.reset();
+    settings::SettingsStore& store = services_.settings;
+    store.writeSetting(settings::applicationName, "Position", "x3", settings::twipsText(frame().left));
+    store.writeSetting(settings::applicationName, "Position", "y3", settings::twipsText(frame().top));
+    store.writeSetting(settings::applicationName, "Settings", "width3", settings::twipsText(frame().width));
+    store.writeSetting(settings::applicationName, "Settings", "height3", settings::twipsText(frame().height));
+}
+
+void FrmDOSOutput::onResize() {
+    (*this)["txtOutputs"].setPlace({0, 0, std::max(0, frame().width - widthOutsideText),
+                                    std::max(0, frame().height - heightOutsideText)});
+}
+
+void FrmDOSOutput::onKeyDown(int keyCode, int shift) {
+    if (keyCode == keyF5) {
+        form1_().setTimer();
+    } else if (keyCode == keyReturn && shift == ctrlMask) {
+        form1_().keysSenden();
+    }
+}
+
+void FrmDOSOutput::losGehts(const std::string& was) {
+    lastRunStarted_ = false;
+    errorScanner_.restart();
+    const std::shared_ptr<process::DOSOutputs> runner = objDOS;
+    try {
+        runner->setCommandLine(was);
+        runner->ExecuteCommand();
+    } catch (...) {
+        services_.messages.show(failureMessage(std::current_exception()));
+    }
+}
+
+std::optional<unsigned long> FrmDOSOutput::lastExitCode() const {
+    return objDOS ? objDOS->ExitCode() : std::nullopt;
+}
+
+void FrmDOSOutput::ReceiveOutputs(const std::string& piece) {
+    lastRunStarted_ = true;
+    // Appended, never set again whole: the output may run to megabytes.
+    (*this)["txtOutputs"].appendText(piece);
+    if (errorScanner_.foundIn(piece)) module1_.compileFailed = true;
+}
+
+}  // namespace korvel::ui

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "app/Services.h"
+#include "settings/MemorySettingsStore.h"
+
+namespace korvel::doubles {
+
+struct ShownMessage {
+    std::string text;
+    ui::MessageIcon icon;
+};
+
+class RecordingMessageBox : public ui::MessageBoxService {
+public:
+    void show(const std::string& text, ui::MessageIcon icon) override { shown.push_back({text, icon}); }
+    std::vector<ShownMessage> shown;
+};
+
+class RecordingLauncher : public ui::ProgramLauncher {
+public:
+    std::optional<std::string> start(const std::string& commandLine) override {
+        started.push_back(commandLine);
+        return failure;
+    }
+    std::vector<std::string> started;
+    std::optional<std::string> failure;  // the reason to report, when starting should fail
+};
+
+// What the next compiler run prints and how it ends.
+struct ScriptedRun {
+    std::vector<std::string> pieces;
+    std::optional<unsigned long> exitCode = 0;
+    bool starts = true;
+};
+
+// A runner that plays a script instead of starting a program, raising its events as a real one.
+class ScriptedDOSOutputs : public process::DOSOutputs {
+public:
+    ScriptedDOSOutputs(ui::MessageBoxService& messages, const ScriptedRun& script, std::vector<std::string>& ran)
+        : messages_(messages), script_(script), ran_(ran) {}
+    void setCommandLine(const std::string& DOSCommand) override { commandLine_ = DOSCommand; }
+    std::string CommandLine() const override { return commandLine_; }
+    std::string Outputs() const override { return outputs_; }
+    std::optional<unsigned long> ExitCode() const override { return exitCode_; }
+    std::string ExecuteCommand(const std::string& commandLine) override {
+        if (!commandLine.empty()) commandLine_ = commandLine;
+        exitCode_.reset();
+        if (!script_.starts) {
+            messages_.show("File or command not found", ui::MessageIcon::Stop);
+            return {};
+        }
+        ran_.push_back(commandLine_);
+        outputs_.clear();
+        for (const std::string& piece : script_.pieces) raise(piece);
+        raise("");
+        exitCode_ = script_.exitCode;
+        return outputs_;
+    }
+
+private:
+    void raise(const std::string& piece) {
+        outputs_ += piece;
+        if (ReceiveOutputs) ReceiveOutputs(piece);
+    }
+    ui::MessageBoxService& messages_;
+    const ScriptedRun& script_;
+    std::vector<std::string>& ran_;
+    std::string commandLine_;
+    std::string outputs_;
+    std::optional<unsigned long> exitCode_;
+};
+
+// The program with test doubles for every platform service and no native windows.
+struct TestProgram {
+    RecordingMessageBox messages;
+    settings::MemorySettingsStore settings;
+    RecordingLauncher launcher;
+    ScriptedRun nextRun;
+    std::vector<std::string> compilerRuns;
+    app::Services services{messages, settings, launcher, [this] {
+                               return std::make_unique<ScriptedDOSOutputs>(messages, nextRun, compilerRuns);
+                           }};
+    app::Program program{nullptr, services};
+    ui::Form1& form1 = program.form1();
+};
+
+}  // namespace korvel::doubles

@@ -1,0 +1,84 @@
+#include "pipeline/InputChecks.h"
+
+#include <gtest/gtest.h>
+
+#include "doubles/TestServices.h"
+
+namespace korvel::pipeline {
+namespace {
+
+struct InputCase {
+    const char* compiler;
+    const char* source;
+    const char* swfSave;
+    const char* swfFind;
+    bool existingSwf;
+    std::int16_t expected;
+};
+
+class InputStateTest : public ::testing::TestWithParam<InputCase> {};
+
+TEST_P(InputStateTest, FirstFailingFieldDecides) {
+    doubles::TestProgram test;
+    ui::Form1& form = test.form1;
+    const InputCase& input = GetParam();
+    form["Text1"].setText(input.compiler);
+    form["textAs"].setText(input.source);
+    form["textSwfSave"].setText(input.swfSave);
+    form["textSwfFind"].setText(input.swfFind);
+    if (input.existingSwf) form["Option1"].userClick();
+    // The fields' and the options' own handlers keep the state current.
+    EXPECT_EQ(test.program.module1.inputState, input.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, InputStateTest,
+    ::testing::Values(InputCase{R"(C:\m\mtasc.exe)", "Main.as", "a.swf", "", false, 0},
+                      InputCase{"mtasc.exe", ".as", "a.swf", "", false, 0},
+                      InputCase{R"(C:\tools\xmtasc.exe)", "a.as", ".swf", "", false, 0},
+                      InputCase{R"(C:\MTASC\MTASC.EXE)", "a.as", "a.swf", "", false, 1},
+                      InputCase{"tasc.exe", "a.as", "a.swf", "", false, 1},
+                      InputCase{"", "", "", "", false, 1},
+                      InputCase{"wrong.exe", "Main.AS", "a.swf", "", false, 1},
+                      InputCase{"mtasc.exe", "Main.AS", "a.swf", "", false, 2},
+                      InputCase{"mtasc.exe", "a.as", "a.SWF", "", false, 3},
+                      InputCase{"mtasc.exe", "a.as", "a.swf", "", true, 3},
+                      InputCase{"mtasc.exe", "a.as", "", "old.swf", true, 0},
+                      InputCase{"mtasc.exe", "a.as", "", "old.swf", false, 3}));
+
+TEST(InputStateTest, StartsAtZeroAndFollowsTheModeSwitchAtOnce) {
+    doubles::TestProgram test;
+    ui::Form1& form = test.form1;
+    form["Text1"].setText("mtasc.exe");
+    form["textAs"].setText("a.as");
+    form["textSwfSave"].setText("a.swf");
+    ASSERT_EQ(test.program.module1.inputState, 0);
+    form["Option1"].userClick();
+    EXPECT_EQ(test.program.module1.inputState, 3);
+    form["createHeader"].userClick();
+    EXPECT_EQ(test.program.module1.inputState, 0);
+}
+
+TEST(PlayerPathTest, OnlyTheGivenVersionsFieldIsJudged) {
+    doubles::TestProgram test;
+    ui::Form1& form = test.form1;
+    form["textPlayer6"].setText(R"(C:\p\FlashPlayer.exe)");
+    form["textPlayer7"].setText(R"(C:\p\SAFlashPlayer.EXE)");
+    form["textPlayer8"].setText(R"(C:\p\SAFlashPlayer.exe)");
+    const Module1& module1 = test.program.module1;
+    EXPECT_EQ(module1.checkPlayerPath(6), 0);
+    EXPECT_EQ(module1.checkPlayerPath(7), 7);
+    EXPECT_EQ(module1.checkPlayerPath(8), 0);
+    EXPECT_EQ(module1.checkPlayerPath(5), 0);
+    EXPECT_EQ(module1.checkPlayerPath(9), 0);
+}
+
+TEST(EndsWithTest, ComparesTheEndingExactly) {
+    EXPECT_TRUE(endsWith(".as", ".as"));
+    EXPECT_FALSE(endsWith("as", ".as"));
+    EXPECT_FALSE(endsWith("", ".swf"));
+    EXPECT_FALSE(endsWith("a.Swf", ".swf"));
+}
+
+}  // namespace
+}  // namespace korvel::pipeline

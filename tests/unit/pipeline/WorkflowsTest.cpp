@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "doubles/TestServices.h"
+
+namespace korvel::pipeline {
+namespace {
+
+using doubles::ScriptedRun;
+
+// A program whose inputs all look right, in compile mode.
+class WorkflowsTest : public ::testing::Test {
+protected:
+    WorkflowsTest() {
+        form["Text1"].setText(R"(C:\mtasc\mtasc.exe)");
+        form["textAs"].setText(R"(C:\work\Main.as)");
+        form["textSwfSave"].setText(R"(C:\work\movie.swf)");
+        for (const char* version : {"6", "7", "8"}) {
+            form[std::string("textPlayer") + version].setText(std::string(R"(C:\fp)") + version + R"(\SAFlashPlayer.exe)");
+        }
+        form["textNoCompile"].setText(R"(C:\work\other.swf)");
+    }
+    ui::FrmDOSOutput* output() { return test.program.frmDOSOutput.existing(); }
+    std::string outputText() { return output() ? (*output())["txtOutputs"].text() : std::string(); }
+    bool outputShown() { return output() && output()->visible(); }
+    const std::vector<std::string>& started() const { return test.launcher.started; }
+    const std::vector<doubles::ShownMessage>& messages() const { return test.messages.shown; }
+
+    doubles::TestProgram test;
+    ui::Form1& form = test.form1;
+    Module1& module1 = test.program.module1;
+};
+
+TEST_F(WorkflowsTest, CompileAndOpenRunsTheCompilerThenThePlayer) {
+    test.nextRun = ScriptedRun{{}, 0};
+    form["open7"].userClick();
+    ASSERT_EQ(test.compilerRuns.size(), 1u);
+    EXPECT_EQ(test.compilerRuns[0], module1.commandLine);
+    EXPECT_EQ(started(), std::vector<std::string>{R"(C:\fp7\SAFlashPlayer.exe C:\work\movie.swf)"});
+    EXPECT_FALSE(outputShown()) << "no output, no window";
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(WorkflowsTest, OutputWithErrorShowsTheWindowAndStartsNoPlayer) {
+    test.nextRun = ScriptedRun{{"Main.as:3: characters 1-4 : parse err", "or Unexpected ;\r\n"}, 1};
+    module1.compileAndOpen(6);
+    EXPECT_TRUE(outputShown());
+    EXPECT_TRUE(module1.compileFailed);
+    EXPECT_TRUE(started().empty());
+}
+
+TEST_F(WorkflowsTest, FailureCodeWithoutErrorStartsNoPlayer) {
+    test.nextRun = ScriptedRun{{"File not found : Main.as\r\n"}, 1};
+    module1.compileAndOpen(8);
+    EXPECT_TRUE(started().empty());
+    EXPECT_TRUE(outputShown());
+    EXPECT_EQ(outputText(), "File not found : Main.as\r\n");
+}
+
+TEST_F(WorkflowsTest, SilentFailureSaysWhichCodeTheCompilerEndedWith) {
+    test.nextRun = ScriptedRun{{}, 2};
+    module1.compileAndOpen(8);
+    EXPECT_TRUE(started().empty());
+    EXPECT_TRUE(outputShown());
+    EXPECT_EQ(outputText(), "The compiler ended with exit code 2.\r\n");
+}
+
+TEST_F(WorkflowsTest, CompilerThatCannotStartCountsAsFailed) {
+    test.nextRun.starts = false;
+    module1.compileAndOpen(7);
+    EXPECT_TRUE(started().empty());
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, "File or command not found");
+    EXPECT_FALSE(outputShown());
+}
+
+TEST_F(WorkflowsTest, OutputWindowStaysShownWhenTheNextCompilePrintsNothing) {
+    test.nextRun = ScriptedRun{{"Warning : unused\r\n"}, 0};
+    module1.compileAndOpen(7);
+    ASSERT_TRUE(outputShown());
+    test.nextRun = ScriptedRun{{}, 0};
+    module1.compileAndOpen(7);
+    EXPECT_TRUE(outputShown());
+    EXPECT_EQ(outputText(), "");
+    EXPECT_EQ(started().size(), 2u);
+}
+
+TEST_F(WorkflowsTest, ExistingSwfModeOpensTheExistingFile) {
+    form["Option1"].userClick();
+    form["textSwfFind"].setText(R"(C:\work\old.swf)");
+    module1.compileAndOpen(6);
+    EXPECT_EQ(started(), std::vector<std::string>{R"(C:\fp6\SAFlashPlayer.exe C:\work\old.swf)"});
+}
+
+TEST_F(WorkflowsTest, PathsWithBlanksReachThePlayerWhole) {
+    form["textPlayer7"].setText(R"(C:\Program Files\Flash 7\SAFlashPlayer.exe)");
+    form["textSwfSave"].setText(R"(C:\my work\movie.swf)");
+    module1.compileAndOpen(7);
+    EXPECT_EQ(started(),
+              std::vector<std::string>{R"("C:\Program Files\Flash 7\SAFlashPlayer.exe" "C:\my work\movie.swf")"});
+}
+
+TEST_F(WorkflowsTest, PlayerThatCannotStartIsReportedWithPathAndReason) {
+    test.launcher.failure = "The system cannot find the file specified.";
+    module1.openInPlayer(8);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, "The Flash Player could not be started: C:\\fp8\\SAFlashPlayer.exe\r\n"
+                                  "The system cannot find the file specified.");
+    EXPECT_EQ(messages()[0].icon, ui::MessageIcon::None);
+}
+
+struct ReportCase {
+    const char* description;
+    const char* field;
+    const char* text;
+    std::int16_t version;
+    bool compile;
+    const char* message;
+    int tab;
+};
+
+class ReportTest : public WorkflowsTest, public ::testing::WithParamInterface<ReportCase> {};
+
+TEST_P(ReportTest, ReportsThenShowsTheMainWindowOnTheFieldsTab) {
+    const ReportCase& report = GetParam();
+    form[report.field].setText(report.text);
+    form["miniOpen"].userClick();  // the bar in front, the main window hidden
+    ASSERT_FALSE(form.visible());
+    if (report.compile) {
+        test.program.miniBar()["open" + std::to_string(report.version)].userClick();
+    } else {
+        module1.setCompileMode(true);
+        test.program.miniBar()["openPlayer" + std::to_string(report.version)].userClick();
+    }
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, report.message);
+    EXPECT_EQ(messages()[0].icon, ui::MessageIcon::None);
+    EXPECT_FALSE(test.program.miniBar().visible());
+    EXPECT_TRUE(form.visible());
+    EXPECT_EQ(form["SSTab1"].currentTab(), report.tab);
+    EXPECT_TRUE(test.compilerRuns.empty());
+    EXPECT_TRUE(started().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, ReportTest,
+    ::testing::Values(
+        ReportCase{"compiler", "Text1", R"(C:\MTASC.EXE)", 7, true, "Please enter correct path to mttasc.exe!", 0},
+        ReportCase{"source", "textAs", "Main.txt", 7, true, "Please enter correct path to ActionScript source file!",
+                   0},
+        ReportCase{"target", "textSwfSave", "movie.sw", 7, true, "Please enter correct path to target SWF file!", 0},
+        ReportCase{"player 6", "textPlayer6", "player", 6, true, "Please enter correct path to FlashPlayer 6!", 3},
+        ReportCase{"player 8 open only", "textPlayer8", "p.EXE", 8, false,
+                   "Please enter correct path to FlashPlayer 8!", 3},
+        ReportCase{"open-only SWF", "textNoCompile", "a.SWF", 7, false, "Please enter correct path for SWF file!",
+                   3}),
+    [](const ::testing::TestParamInfo<ReportCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(WorkflowsTest, ACompilerAndASourceBothWrongReportOnlyTheCompiler) {
+    form["Text1"].setText("x");
+    form["textAs"].setText("y");
+    module1.compileAndOpen(7);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, "Please enter correct path to mttasc.exe!");
+}
+
+TEST_F(WorkflowsTest, DroppedSwfOpensAndIsRememberedOnlyWithAUsablePlayer) {
+    module1.openDroppedSwf(7, R"(C:\clips\drop.swf)");
+    EXPECT_EQ(started(), std::vector<std::string>{R"(C:\fp7\SAFlashPlayer.exe C:\clips\drop.swf)"});
+    EXPECT_EQ(form["textNoCompile"].text(), R"(C:\clips\drop.swf)");
+
+    form["textPlayer6"].setText("nothing");
+    module1.openDroppedSwf(6, R"(C:\clips\other.swf)");
+    EXPECT_EQ(started().size(), 1u);
+    EXPECT_EQ(form["textNoCompile"].text(), R"(C:\clips\drop.swf)");
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, "Please enter correct path to FlashPlayer 6!");
+}
+
+TEST_F(WorkflowsTest, CompileModeSwapsTheButtonsOfBothWindows) {
+    ui::MiniBar& bar = test.program.miniBar();
+    auto shownSet = [](ui::Window& window) {
+        std::string shown;
+        for (const char* name : {"open6", "open7", "open8", "openPlayer6", "openPlayer7", "openPlayer8"}) {
+            if (window[name].visible()) shown += std::string(name) + " ";
+        }
+        return shown;
+    };
+    EXPECT_TRUE(module1.compileMode);
+    EXPECT_EQ(shownSet(form), "open6 open7 open8 ");
+    EXPECT_EQ(shownSet(bar), "open6 open7 open8 ");
+    form["checkNoCompile"].userClick();
+    EXPECT_FALSE(module1.compileMode);
+    EXPECT_EQ(shownSet(form), "openPlayer6 openPlayer7 openPlayer8 ");
+    EXPECT_EQ(shownSet(bar), "openPlayer6 openPlayer7 openPlayer8 ");
+    EXPECT_TRUE(bar["mainOpen"].visible());
+    module1.setCompileMode(false);
+    EXPECT_EQ(form["checkNoCompile"].value(), 0);
+    EXPECT_EQ(shownSet(bar), "open6 open7 open8 ");
+}
+
+TEST_F(WorkflowsTest, OpenOnlyModeOpensTheOpenOnlyFile) {
+    module1.setCompileMode(true);
+    form["openPlayer6"].userClick();
+    EXPECT_TRUE(test.compilerRuns.empty());
+    EXPECT_EQ(started(), std::vector<std::string>{R"(C:\fp6\SAFlashPlayer.exe C:\work\other.swf)"});
+}
+
+}  // namespace
+}  // namespace korvel::pipeline

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "../InProcessProgram.h"
+#include "platform/win32/base/TextConversion.h"
+#include "ui/output/FrmDOSOutput.h"
+
+namespace korvel::wintest {
+namespace {
+
+using win32::toWide;
+
+struct Selection {
+    DWORD start = 0;
+    DWORD end = 0;
+    bool operator==(const Selection&) const = default;
+};
+std::ostream& operator<<(std::ostream& stream, const Selection& selection) {
+    return stream << selection.start << ".." << selection.end;
+}
+
+Selection selectionOf(HWND edit) {
+    Selection selection;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&selection.start),
+                 reinterpret_cast<LPARAM>(&selection.end));
+    return selection;
+}
+
+// Holds keys down for this thread's key state, as the user would while the next key arrives.
+class HeldKeys {
+public:
+    explicit HeldKeys(std::initializer_list<int> keys) {
+        GetKeyboardState(saved_);
+        BYTE state[256];
+        std::copy(std::begin(saved_), std::end(saved_), state);
+        for (int key : keys) state[key] = 0x80;
+        SetKeyboardState(state);
+    }
+    ~HeldKeys() { SetKeyboardState(saved_); }
+
+private:
+    BYTE saved_[256];
+};
+
+void press(HWND window, int key) { SendMessageW(window, WM_KEYDOWN, static_cast<WPARAM>(key), 0); }
+
+std::wstring clipboardText() {
+    if (!OpenClipboard(nullptr)) return L"(clipboard not available)";
+    const HANDLE data = GetClipboardData(CF_UNICODETEXT);
+    const auto* locked = data ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr;
+    std::wstring text = locked ? locked : L"(no text)";
+    if (locked) GlobalUnlock(data);
+    CloseClipboard();
+    return text;
+}
+
+TEXTMETRICW metricsOf(HWND control) {
+    HDC dc = GetDC(control);
+    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return metrics;
+}
+
+class OutputWindowTest : public ::testing::Test {
+protected:
+    OutputWindowTest() : output(app.program.frmDOSOutput()) {
+        window = windowNamed("frmDOSOutput");
+        text = windowNamed("txtOutputs", window);
+    }
+    ~OutputWindowTest() override { output.close(); }
+    int visibleLines() const {
+        RECT client;
+        GetClientRect(text, &client);
+        return client.bottom / metricsOf(text).tmHeight;
+    }
+    void expectEndInView() const {
+        const auto lines = static_cast<int>(SendMessageW(text, EM_GETLINECOUNT, 0, 0));
+        const auto first = static_cast<int>(SendMessageW(text, EM_GETFIRSTVISIBLELINE, 0, 0));
+        EXPECT_GE(first + visibleLines(), lines) << "first shown " << first << " of " << lines;
+    }
+
+    // The window starts at its initial size: nothing stored from an earlier run.
+    const LSTATUS settingsCleared = RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Wendrik");
+    InProcessProgram app;
+    ui::FrmDOSOutput& output;
+    HWND window = nullptr;
+    HWND text = nullptr;
+};
+
+TEST_F(OutputWindowTest, CompilerOutputArrivesWholeWithItsEndInView) {
+    std::string script = "err Main.as:3: characters 4-9 : parse error Unexpected ;\n";
+    std::wstring expected = L"Main.as:3: characters 4-9 : parse error Unexpected ;\r\n";
+    for (int line = 1; line <= 3000; ++line) {
+        const std::string listing = "Main.as:" + std::to_string(line) + ": checked class Main" + std::to_string(line);
+        script += "out " + listing + "\n";
+        expected += toWide(listing) + L"\r\n";
+    }
+    useStandinScript(script + "exit 1\nnoswf\n");
+    output.show();  // painted while the run goes on
+    output.losGehts("\"" + win32::toUtf8(besideThisProgram(L"mtasc.exe")) + "\" -swf movie.swf Main.as");
+    pumpMessages();
+
+    EXPECT_TRUE(app.messages.shown.empty());
+    EXPECT_TRUE(app.program.module1.compileFailed);
+    EXPECT_EQ(output.lastExitCode(), 1u);
+    EXPECT_TRUE(windowText(text) == expected) << "the text differs";
+    const auto length = static_cast<DWORD>(expected.size());
+    EXPECT_EQ(selectionOf(text), (Selection{length, length}));
+    expectEndInView();
+}
+
+TEST_F(OutputWindowTest, MenuSetsTheTextSizeOfTheFixedPitchFont) {
+    RECT client;
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 2430 / 15);
+    EXPECT_EQ(client.bottom, 3000 / 15) << "the menu bar is not part of the client area";
+
+    HMENU bar = GetMenu(window);
+    ASSERT_NE(bar, nullptr);
+    wchar_t caption[32] = {};
+    GetMenuStringW(bar, 0, caption, 32, MF_BYPOSITION);
+    EXPECT_STREQ(caption, L"Text size");
+    HMENU sizes = GetSubMenu(bar, 0);
+    ASSERT_EQ(GetMenuItemCount(sizes), 3);
+
+    const struct {
+        const wchar_t* item;
+        double points;
+        LONG pixels;  // at 96 DPI
+    } cases[] = {{L"small", 8, 11}, {L"medium", 10, 13}, {L"XL", 12, 16}};
+    for (int index = 0; index < 3; ++index) {
+        GetMenuStringW(sizes, static_cast<UINT>(index), caption, 32, MF_BYPOSITION);
+        EXPECT_STREQ(caption, cases[index].item);
+        SendMessageW(window, WM_COMMAND, GetMenuItemID(sizes, index), 0);
+        EXPECT_EQ(output["txtOutputs"].fontSize(), cases[index].points);
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(text, WM_GETFONT, 0, 0)), sizeof font, &font);
+        EXPECT_EQ(font.lfHeight, -cases[index].pixels) << win32::toUtf8(cases[index].item);
+        EXPECT_STREQ(font.lfFaceName, L"Courier New");
+    }
+    // TMPF_FIXED_PITCH set means variable pitch.
+    EXPECT_EQ(metricsOf(text).tmPitchAndFamily & TMPF_FIXED_PITCH, 0) << "the font that stands in is monospaced";
+}
+
+TEST_F(OutputWindowTest, AnswersLikeAnEditControl) {
+    SendMessageW(text, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"first line\r\nsecond \u00fcber\r\n"));
+    EXPECT_EQ(output["txtOutputs"].text(), "first line\r\nsecond \xC3\xBC" "ber\r\n") << "a change from outside";
+    EXPECT_EQ(selectionOf(text), (Selection{25, 25})) << "its change handler put the caret at the end";
+
+    SetFocus(text);
+    SendMessageW(text, EM_SETSEL, 6, 10);
+    SendMessageW(text, WM_COPY, 0, 0);
+    EXPECT_EQ(clipboardText(), L"line");
+    {
+        const HeldKeys shift{VK_SHIFT};
+        press(text, VK_RIGHT);
+        press(text, VK_RIGHT);
+    }
+    EXPECT_EQ(selectionOf(text), (Selection{6, 13})) << "the line break is one step";
+    press(text, VK_HOME);
+    EXPECT_EQ(selectionOf(text), (Selection{12, 12}));
+    {
+        const HeldKeys control{VK_CONTROL};
+        press(text, 'A');
+        press(text, 'C');
+    }
+    EXPECT_EQ(selectionOf(text), (Selection{0, 25}));
+    EXPECT_EQ(clipboardText(), L"first line\r\nsecond \u00fcber\r\n");
+
+    const LONG lineHeight = metricsOf(text).tmHeight;
+    SendMessageW(text, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(0, lineHeight / 2));
+    SendMessageW(text, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(1000, lineHeight / 2));
+    EXPECT_EQ(selectionOf(text), (Selection{0, 10})) << "dragged to the end of the first line";
+    SendMessageW(text, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(0, lineHeight + lineHeight / 2));
+    SendMessageW(text, WM_LBUTTONUP, 0, MAKELPARAM(0, lineHeight + lineHeight / 2));
+    EXPECT_EQ(selectionOf(text), (Selection{0, 12})) << "and on to the start of the second";
+}
+
+TEST_F(OutputWindowTest, PiecesCutInsideACharacterAndLongLinesShowWhole) {
+    ui::Control& model = output["txtOutputs"];
+    model.appendText("Gr\xC3");
+    model.appendText("\xBC\xC3\x9F" "e ");
+    EXPECT_EQ(windowText(text), L"Gr\u00fc\u00dfe ");
+    EXPECT_EQ(SendMessageW(text, EM_GETLINECOUNT, 0, 0), 1);
+
+    std::string words;
+    for (int word = 0; word < 200; ++word) words += "word" + std::to_string(word) + " ";
+    model.appendText(words);
+    pumpMessages();
+    const auto wrapped = SendMessageW(text, EM_GETLINECOUNT, 0, 0);
+    EXPECT_GT(wrapped, 20) << "one long line wraps at the window's width";
+    expectEndInView();
+
+    SetWindowPos(window, nullptr, 0, 0, 600, 400, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_LT(SendMessageW(text, EM_GETLINECOUNT, 0, 0), wrapped) << "and again when the window grows";
+    EXPECT_EQ(SendMessageW(text, WM_GETTEXTLENGTH, 0, 0), static_cast<LRESULT>(6 + words.size()));
+}
+
+}  // namespace
+}  // namespace korvel::wintest
