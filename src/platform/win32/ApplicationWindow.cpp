@@ -1,6 +1,7 @@
 #include "platform/win32/ApplicationWindow.h"
 
 #include "platform/win32/base/TextConversion.h"
+#include "platform/win32/base/WindowClass.h"
 
 namespace korvel::win32 {
 
@@ -12,11 +13,7 @@ UINT ApplicationWindow::handOffMessage() {
 ApplicationWindow::ApplicationWindow(HINSTANCE instance, const std::string& className, const std::string& title)
     : title_(title) {
     const std::wstring wideClassName = toWide(className);
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = windowProc;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = wideClassName.c_str();
-    RegisterClassW(&windowClass);
+    registerWindowClass(instance, wideClassName.c_str(), windowProc, nullptr);
     handle_ = CreateWindowExW(0, wideClassName.c_str(), toWide(title).c_str(), WS_POPUP, 0, 0, 0, 0, nullptr,
                               nullptr, instance, this);
 }

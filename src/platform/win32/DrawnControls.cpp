@@ -1,4 +1,5 @@
 #include "platform/win32/DrawnControls.h"
+#include "platform/win32/base/WindowClass.h"
 
 namespace korvel::win32 {
 namespace {
@@ -60,12 +61,7 @@ LRESULT CALLBACK drawnControlProc(HWND window, UINT message, WPARAM wParam, LPAR
 
 void registerDrawnControlClasses(HINSTANCE instance) {
     for (const wchar_t* name : {shapeClassName, pictureClassName}) {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = drawnControlProc;
-        windowClass.hInstance = instance;
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = name;
-        RegisterClassW(&windowClass);
+        registerWindowClass(instance, name, drawnControlProc);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/win32/Win32View.h"
 #include "platform/win32/artwork/Artwork.h"
 #include "platform/win32/base/TextConversion.h"
+#include "platform/win32/base/WindowClass.h"
 
 namespace korvel::win32 {
 namespace {
@@ -109,13 +110,8 @@ std::wstring windowText(HWND window) {
 }  // namespace
 
 void NativeWindow::registerClass(HINSTANCE instance) {
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = windowProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = windowClassName;
-    RegisterClassW(&windowClass);
+    registerWindowClass(instance, windowClassName, windowProc, IDC_ARROW,
+                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
 }
 
 NativeWindow::NativeWindow(Win32View& view, ui::Window& model)
@@ -207,7 +203,7 @@ void NativeWindow::createControl(NativeControl& native) {
             break;
         case ControlKind::TabStrip: {
             // Classic look: the themed body is lighter than the controls standing on it.
-            SetWindowTheme(native.handle, L"", L"");
+            SetWindowTheme(native.handle, L" ", L" ");
             int index = 0;
             for (const std::string& caption : spec.items) {
                 std::wstring text = toWide(caption);
@@ -437,10 +433,13 @@ void NativeWindow::controlChanged(ui::Control& control, ui::ControlProperty prop
         case P::Font:
             applyFont(target);
             break;
-        case P::Selection:
-            SendMessageW(target.handle, EM_SETSEL, static_cast<WPARAM>(control.selectionStart()),
-                         control.selectionStart() + control.selectionLength());
+        case P::Selection: {
+            const auto start = static_cast<size_t>(control.selectionStart());
+            const auto end = start + static_cast<size_t>(control.selectionLength());
+            SendMessageW(target.handle, EM_SETSEL, static_cast<WPARAM>(utf16Offset(control.text(), start)),
+                         utf16Offset(control.text(), end));
             break;
+        }
         case P::Place:
             placeControl(target);
             break;

@@ -8,6 +8,7 @@
 
 #include "platform/win32/Clipboard.h"
 #include "platform/win32/base/TextConversion.h"
+#include "platform/win32/base/WindowClass.h"
 
 namespace korvel::win32 {
 namespace {
@@ -39,12 +40,7 @@ private:
 }  // namespace
 
 void OutputTextView::registerClass(HINSTANCE instance) {
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = windowProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_IBEAM);
-    windowClass.lpszClassName = outputTextViewClassName;
-    RegisterClassW(&windowClass);
+    registerWindowClass(instance, outputTextViewClassName, windowProc, IDC_IBEAM);
 }
 
 bool OutputTextView::mirror(ui::ControlProperty property) {

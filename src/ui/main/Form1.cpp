@@ -42,7 +42,7 @@ Form1::Form1(WindowHost* host, pipeline::Module1& module1, ProgramWindows& windo
     : Window(host, form1Window(), form1Layout()), module1_(module1), windows_(windows) {
     Load = [this] { onLoad(); };
     Unload = [this] { onUnload(); };
-    KeyDown = [this](int keyCode, int shift) { onKeyDown(keyCode, shift); };
+    KeyDown = [this](int keyCode, int shift) { shortcutKeyDown(keyCode, shift); };
     (*this)["Timer1"].Timer = [this] { onTimer(); };
     (*this)["schluss"].Click = [this] { close(); };
     (*this)["miniOpen"].Click = [this] {
@@ -122,7 +122,7 @@ void Form1::keysSenden() {
     }
 }
 
-void Form1::onKeyDown(int keyCode, int shift) {
+void Form1::shortcutKeyDown(int keyCode, int shift) {
     if (keyCode == keyF5) {
         setTimer();
     } else if (keyCode == keyReturn && shift == ctrlMask) {

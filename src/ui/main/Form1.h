@@ -18,11 +18,13 @@ public:
     void setTimer();
     // The shortcut action: compile (unless open-only) and open in the shortcut player.
     void keysSenden();
+    // The shortcut keys of the main and the output window: F5 with any modifiers arms the
+    // timer, Ctrl+Return alone runs the action at once.
+    void shortcutKeyDown(int keyCode, int shift);
 
 private:
     void onLoad();
     void onUnload();
-    void onKeyDown(int keyCode, int shift);
     void onTimer();
     void updateSwfMode();
     void wireOptionToggles();

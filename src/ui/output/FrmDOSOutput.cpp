@@ -6,7 +6,6 @@
 #include "pipeline/Module1.h"
 #include "settings/TwipsText.h"
 #include "ui/main/Form1.h"
-#include "ui/model/Keys.h"
 #include "ui/output/FailureMessage.h"
 #include "ui/output/FrmDOSOutputLayout.h"
 
@@ -34,7 +33,7 @@ FrmDOSOutput::FrmDOSOutput(WindowHost* host, const app::Services& services, pipe
     Load = [this] { onLoad(); };
     Unload = [this] { onUnload(); };
     Resize = [this] { onResize(); };
-    KeyDown = [this](int keyCode, int shift) { onKeyDown(keyCode, shift); };
+    KeyDown = [this](int keyCode, int shift) { form1_().shortcutKeyDown(keyCode, shift); };
     Control& txtOutputs = (*this)["txtOutputs"];
     // Keeps the end of the output in view.
     txtOutputs.Change = [&txtOutputs] { txtOutputs.setSelection(static_cast<int>(txtOutputs.text().size()), 0); };
@@ -69,14 +68,6 @@ void FrmDOSOutput::onUnload() {
 void FrmDOSOutput::onResize() {
     (*this)["txtOutputs"].setPlace({0, 0, std::max(0, frame().width - widthOutsideText),
                                     std::max(0, frame().height - heightOutsideText)});
-}
-
-void FrmDOSOutput::onKeyDown(int keyCode, int shift) {
-    if (keyCode == keyF5) {
-        form1_().setTimer();
-    } else if (keyCode == keyReturn && shift == ctrlMask) {
-        form1_().keysSenden();
-    }
 }
 
 void FrmDOSOutput::losGehts(const std::string& was) {

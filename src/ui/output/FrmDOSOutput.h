@@ -41,7 +41,6 @@ private:
     void onLoad();
     void onUnload();
     void onResize();
-    void onKeyDown(int keyCode, int shift);
     void ReceiveOutputs(const std::string& piece);
 
     const app::Services& services_;

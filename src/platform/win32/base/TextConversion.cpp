@@ -27,6 +27,10 @@ std::string encode(UINT codePage, std::wstring_view wide) {
 
 std::wstring toWide(std::string_view utf8) { return decode(CP_UTF8, utf8); }
 std::string toUtf8(std::wstring_view wide) { return encode(CP_UTF8, wide); }
+int utf16Offset(std::string_view utf8, size_t byteOffset) {
+    return static_cast<int>(toWide(utf8.substr(0, byteOffset)).size());
+}
+
 std::string ansiToUtf8(std::string_view ansi) { return toUtf8(decode(CP_ACP, ansi)); }
 std::string utf8ToAnsi(std::string_view utf8) { return encode(CP_ACP, toWide(utf8)); }
 
