@@ -2,32 +2,14 @@
 
 #include <shellapi.h>
 
-#include <atomic>
-
 #include "platform/win32/base/TextConversion.h"
 
 namespace korvel::win32 {
 namespace {
 
-class FileDropTarget final : public IDropTarget {
+class FileDropTarget final : public ComObject<IDropTarget> {
 public:
     explicit FileDropTarget(ui::Control& control) : control_(control) {}
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
-        if (id == IID_IUnknown || id == IID_IDropTarget) {
-            *object = static_cast<IDropTarget*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0) delete this;
-        return left;
-    }
 
     // Offered every kind of data: the drop handler decides, so the drag must be allowed to end.
     HRESULT STDMETHODCALLTYPE DragEnter(IDataObject*, DWORD, POINTL, DWORD* effect) override {
@@ -53,7 +35,6 @@ private:
     }
 
     ui::Control& control_;
-    std::atomic<ULONG> references_{1};
 };
 
 }  // namespace
@@ -78,12 +59,9 @@ ui::DropData dropDataOf(IDataObject* data) {
 
 FileDropRegistration::FileDropRegistration(HWND window, ui::Control& control)
     : window_(window), target_(new FileDropTarget(control)) {
-    RegisterDragDrop(window_, target_);
+    RegisterDragDrop(window_, target_.get());
 }
 
-FileDropRegistration::~FileDropRegistration() {
-    RevokeDragDrop(window_);
-    target_->Release();
-}
+FileDropRegistration::~FileDropRegistration() { RevokeDragDrop(window_); }
 
 }  // namespace korvel::win32

@@ -4,6 +4,7 @@
 
 #include <ole2.h>
 
+#include "platform/win32/base/ComObject.h"
 #include "ui/model/Control.h"
 
 namespace korvel::win32 {
@@ -19,7 +20,7 @@ public:
 
 private:
     HWND window_;
-    IDropTarget* target_;
+    ComReference<IDropTarget> target_;
 };
 
 // The file list a data object carries (CF_HDROP), if it carries one.

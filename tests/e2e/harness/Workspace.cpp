@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "harness/Harness.h"
+#include "harness/ProcessWindows.h"
 #include "platform/win32/base/TextConversion.h"
 
 namespace korvel::e2e {
@@ -78,28 +79,9 @@ void fillPathsForCompile(HWND form1, const StandinWorkspace& workspace) {
 }
 
 HWND waitForMessageBox(DWORD processId) {
-    struct Search {
-        DWORD processId;
-        HWND found;
-    } search{processId, nullptr};
-    waitUntil([&] {
-        EnumWindows(
-            [](HWND window, LPARAM data) -> BOOL {
-                auto& search = *reinterpret_cast<Search*>(data);
-                DWORD process = 0;
-                GetWindowThreadProcessId(window, &process);
-                wchar_t className[16];
-                GetClassNameW(window, className, 16);
-                if (process == search.processId && IsWindowVisible(window) && lstrcmpW(className, L"#32770") == 0) {
-                    search.found = window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        return search.found != nullptr;
-    });
-    return search.found;
+    HWND box = nullptr;
+    waitUntil([&] { return (box = shownMessageBox(processId)) != nullptr; });
+    return box;
 }
 
 std::string messageBoxText(HWND box) {

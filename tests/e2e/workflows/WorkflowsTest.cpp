@@ -5,6 +5,7 @@
 
 #include "harness/Harness.h"
 #include "harness/KorvelTest.h"
+#include "harness/StandinLog.h"
 #include "harness/Workspace.h"
 
 namespace korvel::e2e {
@@ -31,9 +32,6 @@ protected:
         HWND output = korvel->window("frmDOSOutput");
         return output && IsWindowVisible(output);
     }
-    std::string expectedPlayerLine(int version, const std::string& swf) {
-        return "\"" + workspace.playerPath(version) + "\" \"" + swf + "\"";
-    }
 
     // Made before Korvel starts: Korvel passes its environment on to the stand-ins.
     StandinWorkspace workspace;
@@ -54,7 +52,7 @@ TEST_F(WorkflowsTest, CompileAndOpenInEachPlayerFromBothWindows) {
             ASSERT_EQ(log.size(), 2u);
             EXPECT_EQ(log[0], "\"" + workspace.compilerPath() + "\" -swf \"" + workspace.swfPath() +
                                   "\" -header 550:400:12:FFFFFF \"" + workspace.sourcePath() + "\"");
-            EXPECT_EQ(log[1], expectedPlayerLine(version, workspace.swfPath()));
+            EXPECT_EQ(log[1], playerCommandLine(workspace, version, workspace.swfPath()));
         }
     }
     EXPECT_FALSE(outputWindowShown()) << "the stand-in printed nothing";
@@ -86,7 +84,7 @@ TEST_F(WorkflowsTest, OpenOnlyModeOpensTheOpenOnlyFile) {
     click(form1, "openPlayer7");
     const std::vector<std::string> log = waitForLog(1);
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0], expectedPlayerLine(7, swf));
+    EXPECT_EQ(log[0], playerCommandLine(workspace, 7, swf));
 }
 
 struct ReportCase {

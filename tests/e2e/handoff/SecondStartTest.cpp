@@ -1,0 +1,117 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "harness/Harness.h"
+#include "harness/KorvelTest.h"
+#include "harness/ProcessWindows.h"
+#include "harness/StandinLog.h"
+#include "harness/Workspace.h"
+
+namespace korvel::e2e {
+namespace {
+
+constexpr const char* openOnlySwf = R"(C:\clips\intro clip.swf)";
+
+enum class FirstInstance { CompileMode, OpenOnlyMode, BarInFront };
+
+struct HandOffCase {
+    const char* name;
+    FirstInstance first;
+};
+
+void PrintTo(const HandOffCase& handOff, std::ostream* out) { *out << handOff.name; }
+
+constexpr auto quietPeriod = std::chrono::milliseconds(1000);
+
+// A first Korvel with every path pointing at the stand-ins; the test starts a second one.
+class HandOffTest : public KorvelTest {
+protected:
+    void SetUp() override {
+        KorvelTest::SetUp();
+        fillPathsForCompile(form1, workspace);
+        setWindowText(findControl(form1, "textNoCompile"), openOnlySwf);
+    }
+    // The second start must end at once, successfully, without showing anything.
+    void startSecondInstance() const {
+        KorvelProcess second;
+        bool secondShowedAWindow = false;
+        ASSERT_TRUE(waitUntil([&] {
+            secondShowedAWindow |= !visibleTopLevelWindows(second.id()).empty();
+            return second.hasEnded();
+        }));
+        EXPECT_EQ(second.exitCode(), 0u);
+        EXPECT_FALSE(secondShowedAWindow);
+    }
+    // The log with the compiler's lines shortened to "compiler": what they hold is tested elsewhere.
+    std::vector<std::string> runs() const {
+        std::vector<std::string> lines = workspace.loggedCommandLines();
+        for (std::string& line : lines) {
+            if (isCompilerRun(line)) line = "compiler";
+        }
+        return lines;
+    }
+
+    // Made before Korvel starts: Korvel passes its environment on to the stand-ins.
+    StandinWorkspace workspace;
+};
+
+class SecondStartTest : public HandOffTest, public ::testing::WithParamInterface<HandOffCase> {
+protected:
+    void switchToOpenOnly() {
+        HWND checkNoCompile = findControl(form1, "checkNoCompile");
+        click(form1, "checkNoCompile");
+        ASSERT_TRUE(waitUntil([&] { return SendMessageW(checkNoCompile, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+    }
+    std::vector<std::string> expectedRuns() const {
+        switch (GetParam().first) {
+            case FirstInstance::CompileMode:
+                return {"compiler", playerCommandLine(workspace, 7, workspace.swfPath())};
+            case FirstInstance::OpenOnlyMode:
+                return {playerCommandLine(workspace, 7, openOnlySwf)};
+            case FirstInstance::BarInFront:
+                break;
+        }
+        return {};
+    }
+};
+
+TEST_P(SecondStartTest, HandsTheShortcutToTheFirstAndEndsUnseen) {
+    if (GetParam().first == FirstInstance::OpenOnlyMode) switchToOpenOnly();
+    if (GetParam().first == FirstInstance::BarInFront) {
+        click(form1, "miniOpen");
+        ASSERT_NE(korvel->waitForVisibleWindow("miniBar"), nullptr);
+    }
+
+    ASSERT_NO_FATAL_FAILURE(startSecondInstance());
+
+    const std::vector<std::string> expected = expectedRuns();
+    waitUntil([&] { return runs().size() >= expected.size(); });
+    Sleep(quietPeriod.count());  // the shortcut timer and a second action, if one were coming
+    EXPECT_EQ(runs(), expected);
+    EXPECT_FALSE(korvel->hasEnded());
+    EXPECT_FALSE(storedSettingsExist()) << "neither instance writes settings before a window closes";
+}
+
+INSTANTIATE_TEST_SUITE_P(HandOff, SecondStartTest,
+                         ::testing::Values(HandOffCase{"CompileMode", FirstInstance::CompileMode},
+                                           HandOffCase{"OpenOnlyMode", FirstInstance::OpenOnlyMode},
+                                           // The bar reacts to Ctrl+Return only.
+                                           HandOffCase{"BarInFront", FirstInstance::BarInFront}),
+                         [](const ::testing::TestParamInfo<HandOffCase>& info) { return info.param.name; });
+
+// The message box has disabled the main window behind it: the key must not reach it there.
+TEST_F(HandOffTest, SecondStartWhileAMessageIsShownRunsNothing) {
+    setWindowText(findControl(form1, "Text1"), R"(C:\mtasc\compiler.exe)");
+    click(form1, "open7");
+    HWND box = waitForMessageBox(korvel->id());
+    ASSERT_NE(box, nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(startSecondInstance());
+    Sleep(quietPeriod.count());  // the shortcut timer, if the key got through
+    EXPECT_TRUE(closeAndSeeNoOther(box, korvel->id(), quietPeriod));
+    EXPECT_TRUE(runs().empty());
+}
+
+}  // namespace
+}  // namespace korvel::e2e

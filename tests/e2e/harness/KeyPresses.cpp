@@ -1,0 +1,68 @@
+#include "harness/KeyPresses.h"
+
+#include <vector>
+
+#include "harness/Harness.h"
+
+namespace korvel::e2e {
+namespace {
+
+constexpr struct {
+    unsigned bit;
+    WORD key;
+    const char* name;
+} modifierKeys[] = {{withShift, VK_SHIFT, "Shift"}, {withCtrl, VK_CONTROL, "Ctrl"}, {withAlt, VK_MENU, "Alt"}};
+
+INPUT keyEvent(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+bool activeInItsThread(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && info.hwndActive == window;
+}
+
+}  // namespace
+
+std::string describe(const Keystroke& keystroke) {
+    std::string text;
+    for (const auto& modifier : modifierKeys) {
+        if (keystroke.modifiers & modifier.bit) text += std::string(modifier.name) + "+";
+    }
+    switch (keystroke.key) {
+        case VK_F5:
+            return text + "F5";
+        case VK_RETURN:
+            return text + "Return";
+        default:
+            return text + "key " + std::to_string(keystroke.key);
+    }
+}
+
+bool bringToForeground(HWND window) {
+    SetForegroundWindow(window);
+    return waitUntil([&] { return GetForegroundWindow() == window && activeInItsThread(window); });
+}
+
+void press(const Keystroke& keystroke, int times) {
+    std::vector<INPUT> events;
+    for (int pressed = 0; pressed < times; ++pressed) {
+        for (const auto& modifier : modifierKeys) {
+            if (keystroke.modifiers & modifier.bit) events.push_back(keyEvent(modifier.key, false));
+        }
+        events.push_back(keyEvent(keystroke.key, false));
+        events.push_back(keyEvent(keystroke.key, true));
+        for (auto modifier = std::rbegin(modifierKeys); modifier != std::rend(modifierKeys); ++modifier) {
+            if (keystroke.modifiers & modifier->bit) events.push_back(keyEvent(modifier->key, true));
+        }
+    }
+    SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT));
+}
+
+}  // namespace korvel::e2e

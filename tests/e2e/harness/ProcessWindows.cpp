@@ -1,0 +1,48 @@
+#include "harness/ProcessWindows.h"
+
+#include "harness/Harness.h"
+#include "harness/Workspace.h"
+
+namespace korvel::e2e {
+namespace {
+
+struct Search {
+    DWORD processId;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK collectVisible(HWND window, LPARAM data) {
+    auto& search = *reinterpret_cast<Search*>(data);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == search.processId && IsWindowVisible(window)) search.found.push_back(window);
+    return TRUE;
+}
+
+bool isMessageBox(HWND window) {
+    wchar_t className[16];
+    return GetClassNameW(window, className, 16) && lstrcmpW(className, L"#32770") == 0;
+}
+
+}  // namespace
+
+std::vector<HWND> visibleTopLevelWindows(DWORD processId) {
+    Search search{processId, {}};
+    EnumWindows(collectVisible, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND shownMessageBox(DWORD processId) {
+    for (HWND window : visibleTopLevelWindows(processId)) {
+        if (isMessageBox(window)) return window;
+    }
+    return nullptr;
+}
+
+bool closeAndSeeNoOther(HWND box, DWORD processId, std::chrono::milliseconds quiet) {
+    closeMessageBox(box);
+    if (!waitUntil([&] { return !IsWindow(box); })) return false;
+    return !waitUntil([&] { return shownMessageBox(processId) != nullptr; }, quiet);
+}
+
+}  // namespace korvel::e2e

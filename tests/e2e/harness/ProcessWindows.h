@@ -1,0 +1,20 @@
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <vector>
+
+namespace korvel::e2e {
+
+// The visible top-level windows of a process, whatever their kind.
+std::vector<HWND> visibleTopLevelWindows(DWORD processId);
+
+// A visible message box of the process, or nullptr; does not wait.
+HWND shownMessageBox(DWORD processId);
+
+// Answers the message box, then watches the process for a quiet while: true when the box went
+// and no other one showed.
+bool closeAndSeeNoOther(HWND box, DWORD processId, std::chrono::milliseconds quiet);
+
+}  // namespace korvel::e2e
