@@ -372,9 +372,6 @@ void NativeWindow::windowChanged(ui::Window& window, ui::WindowProperty property
             SetWindowPos(handle_, window.alwaysOnTop() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                          SWP_NOSIZE | SWP_NOMOVE);
             break;
-        case ui::WindowProperty::Caption:
-            SetWindowTextW(handle_, toWide(window.spec().caption).c_str());
-            break;
     }
 }
 
@@ -442,9 +439,6 @@ void NativeWindow::controlChanged(ui::Control& control, ui::ControlProperty prop
         }
         case P::Place:
             placeControl(target);
-            break;
-        case P::Focus:
-            SetFocus(target.handle);
             break;
     }
 }

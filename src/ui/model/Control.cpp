@@ -144,8 +144,6 @@ void Control::setPlace(Rect place) {
     mirror(ControlProperty::Place);
 }
 
-void Control::setFocus() { mirror(ControlProperty::Focus); }
-
 void Control::userClick() {
     switch (kind()) {
         case ControlKind::CheckBox:

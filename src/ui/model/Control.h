@@ -26,7 +26,6 @@ enum class ControlProperty {
     Selection,
     CurrentTab,
     Place,
-    Focus,
 };
 
 // The native side of a control: told of every change that code makes, so that it can mirror it.
@@ -92,8 +91,6 @@ public:
 
     const Rect& place() const { return place_; }
     void setPlace(Rect place);
-
-    void setFocus();
 
     // A user's click (or BM_CLICK): toggles a check box, selects an option button, then Click.
     void userClick();

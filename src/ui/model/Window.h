@@ -12,7 +12,7 @@ namespace korvel::ui {
 
 class Window;
 
-enum class WindowProperty { Visible, Place, AlwaysOnTop, Caption };
+enum class WindowProperty { Visible, Place, AlwaysOnTop };
 
 // The native side of a window.
 class WindowObserver {
