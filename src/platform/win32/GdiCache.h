@@ -8,7 +8,7 @@
 
 #include "platform/win32/base/UniqueHandle.h"
 #include "ui/model/Colour.h"
-#include "ui/model/ControlSpec.h"
+#include "ui/model/ControlDesign.h"
 
 namespace korvel::win32 {
 

@@ -9,7 +9,7 @@ UniqueMenu makeMenu(const ui::Window& window, const ui::Control& menu, UINT firs
     UniqueMenu popup(CreatePopupMenu());
     UINT id = firstId;
     for (const ui::Control* item : window.controls()) {
-        if (item->kind() == ui::ControlKind::MenuItem && item->spec().container == menu.name()) {
+        if (item->kind() == ui::ControlKind::MenuItem && item->design().container == menu.name()) {
             AppendMenuW(popup.get(), MF_STRING, id, toWide(item->text()).c_str());
         }
         ++id;

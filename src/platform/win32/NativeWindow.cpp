@@ -25,12 +25,12 @@ struct WindowStyles {
     DWORD extendedStyle;
 };
 
-WindowStyles windowStyles(const ui::WindowSpec& spec) {
+WindowStyles windowStyles(const ui::WindowDesign& design) {
     DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    DWORD extendedStyle = spec.showInTaskbar ? WS_EX_APPWINDOW : 0;
-    switch (spec.border) {
+    DWORD extendedStyle = design.showInTaskbar ? WS_EX_APPWINDOW : 0;
+    switch (design.border) {
         case ui::BorderStyle::FixedSingle:
-            if (spec.minButton) style |= WS_MINIMIZEBOX;
+            if (design.minButton) style |= WS_MINIMIZEBOX;
             break;
         case ui::BorderStyle::FixedToolWindow:
             extendedStyle |= WS_EX_TOOLWINDOW;
@@ -49,34 +49,34 @@ struct NativeClass {
     DWORD extendedStyle;
 };
 
-NativeClass nativeClass(const ui::ControlSpec& spec) {
+NativeClass nativeClass(const ui::ControlDesign& design) {
     constexpr DWORD child = WS_CHILD | WS_CLIPSIBLINGS;
-    switch (spec.kind) {
+    switch (design.kind) {
         case ControlKind::TextBox: {
-            const DWORD border = spec.border ? static_cast<DWORD>(WS_EX_CLIENTEDGE) : 0u;
+            const DWORD border = design.border ? static_cast<DWORD>(WS_EX_CLIENTEDGE) : 0u;
             // An edit control is far too slow for long output appended piece by piece.
-            if (spec.multiLine && spec.readOnly) {
-                const DWORD scrollBar = spec.verticalScrollBar ? WS_VSCROLL : 0u;
+            if (design.multiLine && design.readOnly) {
+                const DWORD scrollBar = design.verticalScrollBar ? WS_VSCROLL : 0u;
                 return {outputTextViewClassName, child | WS_TABSTOP | scrollBar, border};
             }
             DWORD style = child | WS_TABSTOP | ES_LEFT;
-            if (spec.multiLine) {
+            if (design.multiLine) {
                 style |= ES_MULTILINE | ES_WANTRETURN;
             } else {
                 style |= ES_AUTOHSCROLL;
             }
-            if (spec.verticalScrollBar) style |= WS_VSCROLL | ES_AUTOVSCROLL;
-            if (spec.readOnly) style |= ES_READONLY;
+            if (design.verticalScrollBar) style |= WS_VSCROLL | ES_AUTOVSCROLL;
+            if (design.readOnly) style |= ES_READONLY;
             return {WC_EDITW, style, border};
         }
         case ControlKind::CheckBox:
-            return {WC_BUTTONW, child | WS_TABSTOP | BS_CHECKBOX | (spec.wordWrap ? BS_MULTILINE : 0u), 0};
+            return {WC_BUTTONW, child | WS_TABSTOP | BS_CHECKBOX | (design.wordWrap ? BS_MULTILINE : 0u), 0};
         case ControlKind::OptionButton:
             return {WC_BUTTONW, child | WS_TABSTOP | BS_RADIOBUTTON, 0};
         case ControlKind::DropDownList:
             return {WC_COMBOBOXW, child | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
         case ControlKind::Label:
-            return {WC_STATICW, child | (spec.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP), 0};
+            return {WC_STATICW, child | (design.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP), 0};
         case ControlKind::LinkLabel:
             return {WC_STATICW, child | SS_LEFTNOWORDWRAP | SS_NOTIFY, 0};
         case ControlKind::Button:
@@ -128,18 +128,18 @@ NativeWindow::~NativeWindow() {
 }
 
 void NativeWindow::createWindow() {
-    const ui::WindowSpec& spec = model_->spec();
-    const WindowStyles styles = windowStyles(spec);
-    RECT outer{twipsToPixels(spec.clientLeft, dpi_), twipsToPixels(spec.clientTop, dpi_),
-               twipsToPixels(spec.clientLeft + spec.clientWidth, dpi_),
-               twipsToPixels(spec.clientTop + spec.clientHeight, dpi_)};
+    const ui::WindowDesign& design = model_->design();
+    const WindowStyles styles = windowStyles(design);
+    RECT outer{twipsToPixels(design.clientLeft, dpi_), twipsToPixels(design.clientTop, dpi_),
+               twipsToPixels(design.clientLeft + design.clientWidth, dpi_),
+               twipsToPixels(design.clientTop + design.clientHeight, dpi_)};
     UniqueMenu menuBar = makeMenuBar(*model_, firstControlId);
     AdjustWindowRectEx(&outer, styles.style, menuBar ? TRUE : FALSE, styles.extendedStyle);
-    handle_ = CreateWindowExW(styles.extendedStyle, windowClassName, toWide(spec.caption).c_str(), styles.style,
+    handle_ = CreateWindowExW(styles.extendedStyle, windowClassName, toWide(design.caption).c_str(), styles.style,
                               outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
                               view_.applicationWindow(), menuBar.get(), view_.instance(), this);
     if (handle_) menuBar.release();  // destroyed with the window
-    setAutomationName(handle_, spec.name);
+    setAutomationName(handle_, design.name);
     SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(view_.windowIcon(32)));
     SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(view_.windowIcon(16)));
 }
@@ -156,14 +156,14 @@ void NativeWindow::createControls() {
 }
 
 void NativeWindow::createControl(NativeControl& native) {
-    const ui::ControlSpec& spec = native.model->spec();
-    const NativeClass kind = nativeClass(spec);
+    const ui::ControlDesign& design = native.model->design();
+    const NativeClass kind = nativeClass(design);
     if (!kind.className) return;
-    if (spec.kind == ControlKind::PictureButton || spec.kind == ControlKind::Picture) {
-        native.icon = makePictureIcon(spec.picture, picturePixelsAt96Dpi * dpi_ / 96);
+    if (design.kind == ControlKind::PictureButton || design.kind == ControlKind::Picture) {
+        native.icon = makePictureIcon(design.picture, picturePixelsAt96Dpi * dpi_ / 96);
     }
     void* creationData = nullptr;
-    if (spec.kind == ControlKind::Shape || spec.kind == ControlKind::Picture) {
+    if (design.kind == ControlKind::Shape || design.kind == ControlKind::Picture) {
         native.drawn = std::make_unique<DrawnControl>(DrawnControl{native.model, &cache_, native.icon.get()});
         creationData = native.drawn.get();
     }
@@ -177,11 +177,11 @@ void NativeWindow::createControl(NativeControl& native) {
                                     place.bottom - place.top, handle_,
                                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(native.id)), view_.instance(),
                                     creationData);
-    setAutomationName(native.handle, spec.name);
+    setAutomationName(native.handle, design.name);
     applyFont(native);
-    switch (spec.kind) {
+    switch (design.kind) {
         case ControlKind::TextBox:
-            if (spec.maxLength > 0) SendMessageW(native.handle, EM_LIMITTEXT, spec.maxLength, 0);
+            if (design.maxLength > 0) SendMessageW(native.handle, EM_LIMITTEXT, design.maxLength, 0);
             SetWindowSubclass(native.handle, editProc, native.id, reinterpret_cast<DWORD_PTR>(native.model));
             break;
         case ControlKind::CheckBox:
@@ -189,7 +189,7 @@ void NativeWindow::createControl(NativeControl& native) {
             SendMessageW(native.handle, BM_SETCHECK, native.model->value() == 1 ? BST_CHECKED : BST_UNCHECKED, 0);
             break;
         case ControlKind::DropDownList: {
-            for (const std::string& item : spec.items) {
+            for (const std::string& item : design.items) {
                 SendMessageW(native.handle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(toWide(item).c_str()));
             }
             // The closed list is as high as designed: its selection field plus the 3-pixel edges.
@@ -205,7 +205,7 @@ void NativeWindow::createControl(NativeControl& native) {
             // Classic look: the themed body is lighter than the controls standing on it.
             SetWindowTheme(native.handle, L" ", L" ");
             int index = 0;
-            for (const std::string& caption : spec.items) {
+            for (const std::string& caption : design.items) {
                 std::wstring text = toWide(caption);
                 TCITEMW item{};
                 item.mask = TCIF_TEXT;
@@ -218,13 +218,13 @@ void NativeWindow::createControl(NativeControl& native) {
         default:
             break;
     }
-    if (spec.autoSize) sizeLabelToCaption(native);
-    if (spec.acceptsFiles) native.dropTarget = std::make_unique<FileDropRegistration>(native.handle, *native.model);
+    if (design.autoSize) sizeLabelToCaption(native);
+    if (design.acceptsFiles) native.dropTarget = std::make_unique<FileDropRegistration>(native.handle, *native.model);
     EnableWindow(native.handle, native.model->enabled());
 }
 
 void NativeWindow::applyFont(NativeControl& native) {
-    const ui::Font& font = native.model->spec().font;
+    const ui::Font& font = native.model->design().font;
     SendMessageW(native.handle, WM_SETFONT,
                  reinterpret_cast<WPARAM>(cache_.font(font.name, native.model->fontSize(), font.bold)), TRUE);
 }
@@ -267,8 +267,8 @@ void NativeWindow::createToolTips() {
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr, view_.instance(),
                                nullptr);
     for (NativeControl& native : controls_) {
-        if (!native.handle || native.model->spec().toolTip.empty()) continue;
-        std::wstring text = toWide(native.model->spec().toolTip);
+        if (!native.handle || native.model->design().toolTip.empty()) continue;
+        std::wstring text = toWide(native.model->design().toolTip);
         TOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -281,11 +281,11 @@ void NativeWindow::createToolTips() {
 
 RECT NativeWindow::pixelRect(const ui::Control& control) const {
     ui::Rect place = control.place();
-    for (std::string container = control.spec().container; !container.empty();) {
+    for (std::string container = control.design().container; !container.empty();) {
         const ui::Control& parent = (*model_)[container];
         place.left += parent.place().left;
         place.top += parent.place().top;
-        container = parent.spec().container;
+        container = parent.design().container;
     }
     return {twipsToPixels(place.left, dpi_), twipsToPixels(place.top, dpi_),
             twipsToPixels(place.left + place.width, dpi_), twipsToPixels(place.top + place.height, dpi_)};
@@ -293,13 +293,13 @@ RECT NativeWindow::pixelRect(const ui::Control& control) const {
 
 bool NativeWindow::shownOnScreen(const ui::Control& control) const {
     if (!control.visible()) return false;
-    int tab = control.spec().tab;
-    for (std::string container = control.spec().container; !container.empty();) {
+    int tab = control.design().tab;
+    for (std::string container = control.design().container; !container.empty();) {
         const ui::Control& parent = (*model_)[container];
         if (!parent.visible()) return false;
         if (parent.kind() == ControlKind::TabStrip && parent.currentTab() != tab) return false;
-        tab = parent.spec().tab;
-        container = parent.spec().container;
+        tab = parent.design().tab;
+        container = parent.design().container;
     }
     return true;
 }
@@ -324,7 +324,7 @@ void NativeWindow::placeControl(NativeControl& native) {
 
 void NativeWindow::mirrorTimer(NativeControl& native) {
     if (native.model->enabled()) {
-        SetTimer(handle_, native.id, static_cast<UINT>(native.model->spec().interval), nullptr);
+        SetTimer(handle_, native.id, static_cast<UINT>(native.model->design().interval), nullptr);
     } else {
         KillTimer(handle_, native.id);
     }
@@ -404,7 +404,7 @@ void NativeWindow::controlChanged(ui::Control& control, ui::ControlProperty prop
         case P::Text:
         case P::TextAppended:
             SetWindowTextW(target.handle, toWide(control.text()).c_str());
-            if (control.spec().autoSize) sizeLabelToCaption(target);
+            if (control.design().autoSize) sizeLabelToCaption(target);
             break;
         case P::Value:
             SendMessageW(target.handle, BM_SETCHECK, control.value() == 1 ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -541,7 +541,7 @@ LRESULT NativeWindow::onControlColour(HDC dc, HWND control) {
     const ui::Control& model = *native->model;
     const bool usableTextBox = model.kind() == ControlKind::TextBox && model.enabled();
     const COLORREF back =
-        resolveColour(model.spec().backColour.value_or(usableTextBox ? ui::systemWindow : ui::systemButtonFace));
+        resolveColour(model.design().backColour.value_or(usableTextBox ? ui::systemWindow : ui::systemButtonFace));
     SetTextColor(dc, resolveColour(model.foreColour()));
     SetBkColor(dc, back);
     return reinterpret_cast<LRESULT>(cache_.solidBrush(back));

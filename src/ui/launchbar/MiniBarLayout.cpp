@@ -3,20 +3,20 @@
 namespace korvel::ui {
 namespace {
 
-ControlSpec barButton(std::string name, Picture picture, int left, std::string toolTip, bool acceptsFiles) {
+ControlDesign barButton(std::string name, Picture picture, int left, std::string toolTip, bool acceptsFiles) {
     return {.name = std::move(name), .kind = ControlKind::PictureButton, .place = {left, 0, 375, 375},
             .visible = false, .acceptsFiles = acceptsFiles, .toolTip = std::move(toolTip), .picture = picture};
 }
 
 }  // namespace
 
-WindowSpec miniBarWindow() {
+WindowDesign miniBarWindow() {
     return {.name = "miniBar", .caption = "Korvel", .border = BorderStyle::FixedToolWindow, .showInTaskbar = true,
             .keyPreview = true, .clientLeft = 12165, .clientTop = 735, .clientWidth = 1575, .clientHeight = 375};
 }
 
-const std::vector<ControlSpec>& miniBarLayout() {
-    static const std::vector<ControlSpec> layout = {
+const std::vector<ControlDesign>& miniBarLayout() {
+    static const std::vector<ControlDesign> layout = {
         // The compile mode shows one of the two sets.
         barButton("openPlayer6", Picture::OpenOnly6, 0, "Open in FlashPlayer 6", true),
         barButton("openPlayer7", Picture::OpenOnly7, 360, "Open in FlashPlayer 7", true),

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "ui/model/ControlSpec.h"
-#include "ui/model/WindowSpec.h"
+#include "ui/model/ControlDesign.h"
+#include "ui/model/WindowDesign.h"
 
 namespace korvel::ui {
 
-WindowSpec miniBarWindow();
-const std::vector<ControlSpec>& miniBarLayout();
+WindowDesign miniBarWindow();
+const std::vector<ControlDesign>& miniBarLayout();
 
 }  // namespace korvel::ui

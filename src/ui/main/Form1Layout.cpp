@@ -11,77 +11,77 @@ const std::string frame = "Frame1";
 const std::string dropToolTip = "You can use drag & drop with this field";
 const Font boldFont{"MS Sans Serif", 8.25, true};
 
-ControlSpec label(std::string name, std::string caption, Rect place, int tab, bool autoSize = true) {
+ControlDesign label(std::string name, std::string caption, Rect place, int tab, bool autoSize = true) {
     return {.name = std::move(name), .kind = K::Label, .place = place, .caption = std::move(caption),
             .container = tabStrip, .tab = tab, .autoSize = autoSize};
 }
 
-ControlSpec frameLabel(std::string name, std::string caption, Rect place) {
+ControlDesign frameLabel(std::string name, std::string caption, Rect place) {
     return {.name = std::move(name), .kind = K::Label, .place = place, .caption = std::move(caption),
             .container = frame, .autoSize = true};
 }
 
-ControlSpec textBox(std::string name, Rect place, int tab, std::string text = {}) {
+ControlDesign textBox(std::string name, Rect place, int tab, std::string text = {}) {
     return {.name = std::move(name), .kind = K::TextBox, .place = place, .caption = std::move(text),
             .container = tabStrip, .tab = tab};
 }
 
-ControlSpec dropField(std::string name, Rect place, int tab) {
-    ControlSpec spec = textBox(std::move(name), place, tab);
-    spec.acceptsFiles = true;
-    spec.toolTip = dropToolTip;
-    return spec;
+ControlDesign dropField(std::string name, Rect place, int tab) {
+    ControlDesign design = textBox(std::move(name), place, tab);
+    design.acceptsFiles = true;
+    design.toolTip = dropToolTip;
+    return design;
 }
 
-ControlSpec browseButton(std::string name, Rect place, int tab, bool enabled = true) {
+ControlDesign browseButton(std::string name, Rect place, int tab, bool enabled = true) {
     return {.name = std::move(name), .kind = K::Button, .place = place, .caption = "...",
             .container = tabStrip, .tab = tab, .enabled = enabled};
 }
 
-ControlSpec checkBox(std::string name, std::string caption, Rect place, int tab) {
+ControlDesign checkBox(std::string name, std::string caption, Rect place, int tab) {
     return {.name = std::move(name), .kind = K::CheckBox, .place = place, .caption = std::move(caption),
             .container = tabStrip, .tab = tab};
 }
 
-ControlSpec dependentField(std::string name, Rect place, int tab, std::string text = {}) {
-    ControlSpec spec = textBox(std::move(name), place, tab, std::move(text));
-    spec.enabled = false;
-    return spec;
+ControlDesign dependentField(std::string name, Rect place, int tab, std::string text = {}) {
+    ControlDesign design = textBox(std::move(name), place, tab, std::move(text));
+    design.enabled = false;
+    return design;
 }
 
-ControlSpec classPathField(std::string name, Rect place) {
-    ControlSpec spec = dropField(std::move(name), place, 1);
-    spec.caption = "(leer)";
-    spec.enabled = false;
-    spec.foreColour = systemAppWorkspace;
-    return spec;
+ControlDesign classPathField(std::string name, Rect place) {
+    ControlDesign design = dropField(std::move(name), place, 1);
+    design.caption = "(leer)";
+    design.enabled = false;
+    design.foreColour = systemAppWorkspace;
+    return design;
 }
 
-ControlSpec pathLabel(std::string name, Rect place) {
-    ControlSpec spec = label(std::move(name), "Path:", place, 1);
-    spec.enabled = false;
-    return spec;
+ControlDesign pathLabel(std::string name, Rect place) {
+    ControlDesign design = label(std::move(name), "Path:", place, 1);
+    design.enabled = false;
+    return design;
 }
 
-ControlSpec linkLabel(std::string name, std::string address, Rect place) {
-    ControlSpec spec = label(std::move(name), std::move(address), place, 4);
-    spec.kind = K::LinkLabel;
-    spec.foreColour = systemHighlight;
-    return spec;
+ControlDesign linkLabel(std::string name, std::string address, Rect place) {
+    ControlDesign design = label(std::move(name), std::move(address), place, 4);
+    design.kind = K::LinkLabel;
+    design.foreColour = systemHighlight;
+    return design;
 }
 
-ControlSpec picture(std::string name, Picture art, Rect place) {
+ControlDesign picture(std::string name, Picture art, Rect place) {
     return {.name = std::move(name), .kind = K::Picture, .place = place, .container = tabStrip, .tab = 4,
             .picture = art};
 }
 
-ControlSpec playerButton(std::string name, Picture art, int left, std::string toolTip, bool visible) {
+ControlDesign playerButton(std::string name, Picture art, int left, std::string toolTip, bool visible) {
     return {.name = std::move(name), .kind = K::PictureButton, .place = {left, 5400, 375, 375},
             .visible = visible, .toolTip = std::move(toolTip), .picture = art};
 }
 
-std::vector<ControlSpec> makeLayout() {
-    std::vector<ControlSpec> layout = {
+std::vector<ControlDesign> makeLayout() {
+    std::vector<ControlDesign> layout = {
         {.name = "SSTab1", .kind = K::TabStrip, .place = {120, 120, 6615, 5175},
          .items = {"AS -> SWF", "MTASC Options 1", "MTASC Options 2", "Flash Player", "?"}},
 
@@ -229,14 +229,14 @@ std::vector<ControlSpec> makeLayout() {
 
 }  // namespace
 
-WindowSpec form1Window() {
+WindowDesign form1Window() {
     return {.name = "Form1", .caption = "Korvel", .border = BorderStyle::FixedSingle, .minButton = true,
             .showInTaskbar = true, .keyPreview = true, .clientWidth = 6855,
             .clientHeight = 5835};
 }
 
-const std::vector<ControlSpec>& form1Layout() {
-    static const std::vector<ControlSpec> layout = makeLayout();
+const std::vector<ControlDesign>& form1Layout() {
+    static const std::vector<ControlDesign> layout = makeLayout();
     return layout;
 }
 

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "ui/model/ControlSpec.h"
-#include "ui/model/WindowSpec.h"
+#include "ui/model/ControlDesign.h"
+#include "ui/model/WindowDesign.h"
 
 namespace korvel::ui {
 
-WindowSpec form1Window();
-const std::vector<ControlSpec>& form1Layout();
+WindowDesign form1Window();
+const std::vector<ControlDesign>& form1Layout();
 
 }  // namespace korvel::ui

@@ -6,18 +6,18 @@
 
 namespace korvel::ui {
 
-Control::Control(Window& owner, ControlSpec spec)
+Control::Control(Window& owner, ControlDesign design)
     : owner_(owner),
-      spec_(std::move(spec)),
-      text_(spec_.caption),
-      value_(spec_.value),
+      design_(std::move(design)),
+      text_(design_.caption),
+      value_(design_.value),
       listIndex_(-1),
-      enabled_(spec_.enabled),
-      visible_(spec_.visible),
-      foreColour_(spec_.foreColour),
-      fillStyle_(spec_.fillStyle),
-      fontSize_(spec_.font.points),
-      place_(spec_.place) {}
+      enabled_(design_.enabled),
+      visible_(design_.visible),
+      foreColour_(design_.foreColour),
+      fillStyle_(design_.fillStyle),
+      fontSize_(design_.font.points),
+      place_(design_.place) {}
 
 void Control::mirror(ControlProperty property) {
     if (observer_) observer_->controlChanged(*this, property);
@@ -58,7 +58,7 @@ void Control::setValue(int value) {
 void Control::deselectGroupSiblings() {
     for (Control* sibling : owner_.controls()) {
         if (sibling != this && sibling->kind() == ControlKind::OptionButton &&
-            sibling->spec().container == spec_.container && sibling->value_ != 0) {
+            sibling->design().container == design_.container && sibling->value_ != 0) {
             sibling->value_ = 0;
             sibling->mirror(ControlProperty::Value);
         }
@@ -66,8 +66,8 @@ void Control::deselectGroupSiblings() {
 }
 
 std::string Control::listText() const {
-    if (listIndex_ < 0 || listIndex_ >= static_cast<int>(spec_.items.size())) return {};
-    return spec_.items[static_cast<size_t>(listIndex_)];
+    if (listIndex_ < 0 || listIndex_ >= static_cast<int>(design_.items.size())) return {};
+    return design_.items[static_cast<size_t>(listIndex_)];
 }
 
 void Control::setListIndex(int index) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/model/ControlSpec.h"
+#include "ui/model/ControlDesign.h"
 #include "ui/model/DropData.h"
 
 namespace korvel::ui {
@@ -40,13 +40,13 @@ public:
 // reporting a change it already shows, so they run the handler without mirroring back.
 class Control {
 public:
-    Control(Window& owner, ControlSpec spec);
+    Control(Window& owner, ControlDesign design);
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    const ControlSpec& spec() const { return spec_; }
-    const std::string& name() const { return spec_.name; }
-    ControlKind kind() const { return spec_.kind; }
+    const ControlDesign& design() const { return design_; }
+    const std::string& name() const { return design_.name; }
+    ControlKind kind() const { return design_.kind; }
     Window& owner() const { return owner_; }
 
     const std::string& text() const { return text_; }
@@ -63,7 +63,7 @@ public:
     int listIndex() const { return listIndex_; }
     void setListIndex(int index);
     void userSetListIndex(int index);
-    const std::vector<std::string>& items() const { return spec_.items; }
+    const std::vector<std::string>& items() const { return design_.items; }
     std::string listText() const;  // the chosen item, empty when none
 
     int currentTab() const { return currentTab_; }
@@ -119,7 +119,7 @@ private:
     void deselectGroupSiblings();
 
     Window& owner_;
-    ControlSpec spec_;
+    ControlDesign design_;
     ControlObserver* observer_ = nullptr;
     std::string text_;
     int value_ = 0;

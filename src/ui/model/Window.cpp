@@ -5,12 +5,12 @@
 
 namespace korvel::ui {
 
-Window::Window(WindowHost* host, WindowSpec spec, const std::vector<ControlSpec>& layout)
+Window::Window(WindowHost* host, WindowDesign design, const std::vector<ControlDesign>& layout)
     : host_(host),
-      spec_(std::move(spec)),
-      frame_{spec_.clientLeft, spec_.clientTop, spec_.clientWidth, spec_.clientHeight} {
-    for (const ControlSpec& controlSpec : layout) {
-        controls_.push_back(std::make_unique<Control>(*this, controlSpec));
+      design_(std::move(design)),
+      frame_{design_.clientLeft, design_.clientTop, design_.clientWidth, design_.clientHeight} {
+    for (const ControlDesign& controlDesign : layout) {
+        controls_.push_back(std::make_unique<Control>(*this, controlDesign));
         controlList_.push_back(controls_.back().get());
     }
 }
@@ -21,7 +21,7 @@ Control& Window::operator[](std::string_view name) const {
     for (Control* control : controlList_) {
         if (control->name() == name) return *control;
     }
-    throw std::out_of_range("no control named " + std::string(name) + " on " + spec_.name);
+    throw std::out_of_range("no control named " + std::string(name) + " on " + design_.name);
 }
 
 void Window::load() {
@@ -80,7 +80,7 @@ void Window::setAlwaysOnTop(bool alwaysOnTop) {
 }
 
 void Window::keyDown(int keyCode, int shift) {
-    if (spec_.keyPreview && KeyDown) KeyDown(keyCode, shift);
+    if (design_.keyPreview && KeyDown) KeyDown(keyCode, shift);
 }
 
 void Window::mirror(WindowProperty property) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ui/model/Control.h"
-#include "ui/model/WindowSpec.h"
+#include "ui/model/WindowDesign.h"
 
 namespace korvel::ui {
 
@@ -36,13 +36,13 @@ enum class WindowState { NotLoaded, Loaded, Closing, Closed };
 // however the closing starts.
 class Window {
 public:
-    Window(WindowHost* host, WindowSpec spec, const std::vector<ControlSpec>& layout);
+    Window(WindowHost* host, WindowDesign design, const std::vector<ControlDesign>& layout);
     virtual ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    const WindowSpec& spec() const { return spec_; }
-    const std::string& name() const { return spec_.name; }
+    const WindowDesign& design() const { return design_; }
+    const std::string& name() const { return design_.name; }
     Control& operator[](std::string_view name) const;  // throws std::out_of_range
     const std::vector<Control*>& controls() const { return controlList_; }
 
@@ -79,7 +79,7 @@ private:
     void mirror(WindowProperty property);
 
     WindowHost* host_;
-    WindowSpec spec_;
+    WindowDesign design_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<Control*> controlList_;
     WindowObserver* observer_ = nullptr;

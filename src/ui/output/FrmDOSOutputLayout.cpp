@@ -5,20 +5,20 @@ namespace {
 
 const std::string menu = "menuOptionen";
 
-ControlSpec textSizeItem(std::string name, std::string caption) {
+ControlDesign textSizeItem(std::string name, std::string caption) {
     return {.name = std::move(name), .kind = ControlKind::MenuItem, .caption = std::move(caption), .container = menu};
 }
 
 }  // namespace
 
-WindowSpec frmDOSOutputWindow() {
+WindowDesign frmDOSOutputWindow() {
     return {.name = "frmDOSOutput", .caption = "MTASC Output", .border = BorderStyle::SizableToolWindow,
             .showInTaskbar = false, .keyPreview = true, .clientLeft = 12885, .clientTop = 2040,
             .clientWidth = 2430, .clientHeight = 3000};
 }
 
-const std::vector<ControlSpec>& frmDOSOutputLayout() {
-    static const std::vector<ControlSpec> layout = {
+const std::vector<ControlDesign>& frmDOSOutputLayout() {
+    static const std::vector<ControlDesign> layout = {
         {.name = "txtOutputs", .kind = ControlKind::TextBox, .place = {0, 0, 2415, 3015}, .multiLine = true,
          .verticalScrollBar = true, .readOnly = true, .border = false, .foreColour = black,
          .font = {"Courier New", 8.25, false}},

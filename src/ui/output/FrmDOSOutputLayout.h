@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "ui/model/ControlSpec.h"
-#include "ui/model/WindowSpec.h"
+#include "ui/model/ControlDesign.h"
+#include "ui/model/WindowDesign.h"
 
 namespace korvel::ui {
 
-WindowSpec frmDOSOutputWindow();
-const std::vector<ControlSpec>& frmDOSOutputLayout();
+WindowDesign frmDOSOutputWindow();
+const std::vector<ControlDesign>& frmDOSOutputLayout();
 
 }  // namespace korvel::ui

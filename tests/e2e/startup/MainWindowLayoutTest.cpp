@@ -13,7 +13,7 @@ namespace korvel::e2e {
 namespace {
 
 using ui::ControlKind;
-using ui::ControlSpec;
+using ui::ControlDesign;
 
 constexpr int dpi = 96;
 int pixels(int twips) { return (twips * dpi + 720) / 1440; }
@@ -35,36 +35,36 @@ protected:
     }
 
     // Place in the window's client area: the table gives it relative to the containers.
-    static ui::Rect absolutePlace(const ControlSpec& spec) {
-        ui::Rect place = spec.place;
-        for (std::string container = spec.container; !container.empty();) {
-            const ControlSpec& parent = specNamed(container);
+    static ui::Rect absolutePlace(const ControlDesign& design) {
+        ui::Rect place = design.place;
+        for (std::string container = design.container; !container.empty();) {
+            const ControlDesign& parent = designNamed(container);
             place.left += parent.place.left;
             place.top += parent.place.top;
             container = parent.container;
         }
         return place;
     }
-    static int tabOf(const ControlSpec& spec) {
-        return spec.container == "SSTab1" ? spec.tab
-               : spec.container.empty()   ? -1
-                                          : tabOf(specNamed(spec.container));
+    static int tabOf(const ControlDesign& design) {
+        return design.container == "SSTab1" ? design.tab
+               : design.container.empty()   ? -1
+                                          : tabOf(designNamed(design.container));
     }
-    static const ControlSpec& specNamed(const std::string& name) {
-        for (const ControlSpec& spec : ui::form1Layout()) {
-            if (spec.name == name) return spec;
+    static const ControlDesign& designNamed(const std::string& name) {
+        for (const ControlDesign& design : ui::form1Layout()) {
+            if (design.name == name) return design;
         }
         throw std::out_of_range(name);
     }
 
     // Font handles belong to their process: measure with a font of our own made alike.
-    static SIZE captionExtent(const ControlSpec& spec) {
+    static SIZE captionExtent(const ControlDesign& design) {
         HDC dc = GetDC(nullptr);
-        HFONT font = CreateFontW(-MulDiv(static_cast<int>(spec.font.points * 100), dpi, 7200), 0, 0, 0,
-                                 spec.font.bold ? FW_BOLD : FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
-                                 win32::toWide(spec.font.name).c_str());
+        HFONT font = CreateFontW(-MulDiv(static_cast<int>(design.font.points * 100), dpi, 7200), 0, 0, 0,
+                                 design.font.bold ? FW_BOLD : FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
+                                 win32::toWide(design.font.name).c_str());
         HGDIOBJ previous = SelectObject(dc, font);
-        std::wstring caption = win32::toWide(spec.caption);
+        std::wstring caption = win32::toWide(design.caption);
         RECT extent{};
         DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &extent, DT_CALCRECT | DT_SINGLELINE);
         SelectObject(dc, previous);
@@ -117,34 +117,34 @@ TEST_F(MainWindowLayoutTest, EveryControlOnEveryTabAsDesigned) {
     for (int tab = 0; tab < 5; ++tab) {
         showTab(tab);
         int visiblePlayerButtons = 0;
-        for (const ControlSpec& spec : ui::form1Layout()) {
-            if (spec.kind == ControlKind::Timer) continue;
-            SCOPED_TRACE(spec.name + " on tab " + std::to_string(tab));
-            HWND control = findControl(form1, spec.name);
+        for (const ControlDesign& design : ui::form1Layout()) {
+            if (design.kind == ControlKind::Timer) continue;
+            SCOPED_TRACE(design.name + " on tab " + std::to_string(tab));
+            HWND control = findControl(form1, design.name);
             ASSERT_NE(control, nullptr);
 
-            const int controlTab = tabOf(spec);
+            const int controlTab = tabOf(design);
             const bool onShownTab = controlTab < 0 || controlTab == tab;
-            EXPECT_EQ(IsWindowVisible(control) != FALSE, spec.visible && onShownTab);
-            EXPECT_EQ(IsWindowEnabled(control) != FALSE, spec.enabled);
-            if (spec.kind == ControlKind::DropDownList) {
-                EXPECT_EQ(SendMessageW(control, CB_GETCOUNT, 0, 0), static_cast<LRESULT>(spec.items.size()));
+            EXPECT_EQ(IsWindowVisible(control) != FALSE, design.visible && onShownTab);
+            EXPECT_EQ(IsWindowEnabled(control) != FALSE, design.enabled);
+            if (design.kind == ControlKind::DropDownList) {
+                EXPECT_EQ(SendMessageW(control, CB_GETCOUNT, 0, 0), static_cast<LRESULT>(design.items.size()));
                 EXPECT_EQ(SendMessageW(control, CB_GETCURSEL, 0, 0), 1);
-            } else if (spec.kind != ControlKind::TabStrip) {
-                EXPECT_EQ(windowText(control), spec.caption);
+            } else if (design.kind != ControlKind::TabStrip) {
+                EXPECT_EQ(windowText(control), design.caption);
             }
-            if (spec.kind == ControlKind::PictureButton && IsWindowVisible(control) &&
-                spec.name.rfind("open", 0) == 0) {
+            if (design.kind == ControlKind::PictureButton && IsWindowVisible(control) &&
+                design.name.rfind("open", 0) == 0) {
                 ++visiblePlayerButtons;
             }
 
-            const ui::Rect designed = absolutePlace(spec);
+            const ui::Rect designed = absolutePlace(design);
             const RECT place = placeInParent(control);
             EXPECT_NEAR(place.left, pixels(designed.left), 1);
             EXPECT_NEAR(place.top, pixels(designed.top), 1);
             const SIZE size{place.right - place.left, place.bottom - place.top};
-            if (spec.autoSize) {
-                const SIZE extent = captionExtent(spec);
+            if (design.autoSize) {
+                const SIZE extent = captionExtent(design);
                 EXPECT_NEAR(size.cx, extent.cx, 1);
                 EXPECT_NEAR(size.cy, extent.cy, 1);
             } else {

@@ -170,7 +170,7 @@ TEST_F(FrmDOSOutputTest, AFailureDuringTheRunIsShownOnceInItsForm) {
 
 TEST_F(FrmDOSOutputTest, TextSizesFromTheMenuLastUntilTheWindowCloses) {
     EXPECT_EQ(txtOutputs().fontSize(), 8.25);
-    EXPECT_EQ(txtOutputs().spec().font.name, "Courier New");
+    EXPECT_EQ(txtOutputs().design().font.name, "Courier New");
     for (const auto& [item, points] : {std::pair{"klein", 8.0}, {"mittel", 10.0}, {"gross", 12.0}}) {
         output()[item].userClick();
         EXPECT_EQ(txtOutputs().fontSize(), points) << item;

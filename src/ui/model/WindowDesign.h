@@ -7,7 +7,7 @@ namespace korvel::ui {
 enum class BorderStyle { FixedSingle, FixedToolWindow, SizableToolWindow };
 
 // What a window is at design time. Places and sizes in twips.
-struct WindowSpec {
+struct WindowDesign {
     std::string name;
     std::string caption;
     BorderStyle border = BorderStyle::FixedSingle;

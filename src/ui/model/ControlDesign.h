@@ -44,7 +44,7 @@ struct Font {
 enum class FillStyle { Solid = 0, DiagonalCross = 7 };
 
 // One row of a window's layout table: what a control is at design time.
-struct ControlSpec {
+struct ControlDesign {
     std::string name;
     ControlKind kind = ControlKind::Label;
     Rect place;
