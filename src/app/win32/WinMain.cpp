@@ -17,7 +17,11 @@
 using namespace korvel;
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    OleInitialize(nullptr);
+    // Drag and drop needs OLE on this thread for the program's whole life.
+    struct OleSession {
+        OleSession() { OleInitialize(nullptr); }
+        ~OleSession() { OleUninitialize(); }
+    } ole;
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
 
@@ -30,16 +34,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const app::Services services{messages, settingsStore, launcher,
                                  [&messages] { return std::make_unique<process::PipeDOSOutputs>(messages); }};
     app::Program program(&view, services);
-    applicationWindow.HandOffKey = [&view, &applicationWindow](int keyCode) {
-        HWND target = GetForegroundWindow();
-        if (!view.modelWindow(target)) target = win32::visibleWindowAboveOfSameProcess(applicationWindow.handle());
-        // A window that a modal message box has disabled takes no keys: a real press would go to the box.
-        ui::Window* window = view.modelWindow(target);
-        if (window && IsWindowEnabled(target)) window->keyDown(keyCode, 0);
-    };
+    applicationWindow.HandOffKey = [&view](int keyCode) { view.receiveHandedOverKey(keyCode); };
 
     app::Main(handOff, program);
-    const int exitCode = win32::runMessageLoop(view);
-    OleUninitialize();
-    return exitCode;
+    return win32::runMessageLoop(view);
 }

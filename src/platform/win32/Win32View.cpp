@@ -1,5 +1,6 @@
 #include "platform/win32/Win32View.h"
 
+#include "platform/win32/ApplicationWindow.h"
 #include "platform/win32/DrawnControls.h"
 #include "platform/win32/OutputTextView.h"
 #include "platform/win32/artwork/Artwork.h"
@@ -46,6 +47,14 @@ void Win32View::previewKey(const MSG& message) {
     if (ui::Window* window = modelWindow(GetAncestor(message.hwnd, GA_ROOT))) {
         window->keyDown(static_cast<int>(message.wParam), currentShiftState());
     }
+}
+
+void Win32View::receiveHandedOverKey(int keyCode) {
+    HWND target = GetForegroundWindow();
+    if (!modelWindow(target)) target = visibleWindowAboveOfSameProcess(applicationWindow_);
+    // A window that a modal message box has disabled takes no keys: a real press would go to the box.
+    ui::Window* window = modelWindow(target);
+    if (window && IsWindowEnabled(target)) window->keyDown(keyCode, 0);
 }
 
 }  // namespace korvel::win32

@@ -29,6 +29,8 @@ public:
     ui::Window* modelWindow(HWND window) const;
     // Key preview: the active window sees every key press before its focused control does.
     void previewKey(const MSG& message);
+    // A key press that a second start handed over: it reaches the program's active window.
+    void receiveHandedOverKey(int keyCode);
 
 private:
     HINSTANCE instance_;
