@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace korvel::ui {
@@ -11,6 +12,11 @@ namespace korvel::pipeline {
 
 // Paths are judged by their ending only, character by character, case included.
 bool endsWith(std::string_view text, std::string_view ending);
+
+// The field that names the SWF target: the new file's, or the existing file's.
+const std::string& swfTarget(const ui::Window& form1);
+// The path field of a player version's Flash Player.
+std::string playerPathField(std::int16_t version);
 
 // 0 when compiler, source and SWF target look right; else 1, 2 or 3 for the first that does not.
 std::int16_t inputStateOf(const ui::Window& form1);

@@ -2,6 +2,7 @@
 
 #include "pipeline/CommandLine.h"
 #include "pipeline/InputChecks.h"
+#include "ui/PlayerButtons.h"
 #include "ui/launchbar/MiniBar.h"
 #include "ui/main/Form1.h"
 
@@ -26,13 +27,8 @@ std::int16_t Module1::checkPlayerPath(std::int16_t version) const {
 void Module1::setCompileMode(bool openOnly) {
     // Its click handler calls back here with the same mode; that inner call finds the box set.
     windows_.form1()["checkNoCompile"].setValue(openOnly ? 1 : 0);
-    for (ui::Window* window : {static_cast<ui::Window*>(&windows_.miniBar()),
-                               static_cast<ui::Window*>(&windows_.form1())}) {
-        for (const char* version : {"6", "7", "8"}) {
-            (*window)[std::string("open") + version].setVisible(!openOnly);
-            (*window)[std::string("openPlayer") + version].setVisible(openOnly);
-        }
-    }
+    ui::showPlayerButtons(windows_.miniBar(), openOnly);
+    ui::showPlayerButtons(windows_.form1(), openOnly);
     compileMode = !openOnly;
 }
 

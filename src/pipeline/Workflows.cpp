@@ -7,11 +7,6 @@
 #include "ui/output/FrmDOSOutput.h"
 
 namespace korvel::pipeline {
-namespace {
-
-std::string playerPathField(std::int16_t version) { return "textPlayer" + std::to_string(version); }
-
-}  // namespace
 
 void Module1::compileAndOpen(std::int16_t version) {
     if (inputState >= 1 && inputState <= 3) {
@@ -24,8 +19,7 @@ void Module1::compileAndOpen(std::int16_t version) {
     }
     buildCommandLine();
     if (!compile()) return;
-    ui::Form1& form = windows_.form1();
-    startPlayer(version, form[form["createHeader"].checked() ? "textSwfSave" : "textSwfFind"].text());
+    startPlayer(version, swfTarget(windows_.form1()));
 }
 
 bool Module1::compile() {

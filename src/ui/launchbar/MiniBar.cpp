@@ -3,6 +3,7 @@
 #include "app/Services.h"
 #include "pipeline/InputChecks.h"
 #include "pipeline/Module1.h"
+#include "ui/PlayerButtons.h"
 #include "ui/launchbar/MiniBarLayout.h"
 #include "ui/main/Form1.h"
 #include "ui/model/Keys.h"
@@ -20,12 +21,12 @@ MiniBar::MiniBar(WindowHost* host, const app::Services& services, pipeline::Modu
         hide();
         windows_.form1().show();
     };
+    wirePlayerButtons(*this, module1_);
     for (const int version : {6, 7, 8}) {
-        const std::string digit = std::to_string(version);
-        (*this)["open" + digit].Click = [this, version] { module1_.compileAndOpen(version); };
-        Control& openPlayer = (*this)["openPlayer" + digit];
-        openPlayer.Click = [this, version] { module1_.openInPlayer(version); };
-        openPlayer.OLEDragDrop = [this, version](const DropData& data, int& effect) { onDrop(version, data, effect); };
+        (*this)["openPlayer" + std::to_string(version)].OLEDragDrop = [this, version](const DropData& data,
+                                                                                       int& effect) {
+            onDrop(version, data, effect);
+        };
     }
 }
 

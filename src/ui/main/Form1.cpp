@@ -1,6 +1,7 @@
 #include "ui/main/Form1.h"
 
 #include "pipeline/Module1.h"
+#include "ui/PlayerButtons.h"
 #include "ui/launchbar/MiniBar.h"
 #include "ui/main/Form1Layout.h"
 #include "ui/model/Keys.h"
@@ -51,7 +52,7 @@ Form1::Form1(WindowHost* host, pipeline::Module1& module1, ProgramWindows& windo
     };
     wireOptionToggles();
     wireInputChecks();
-    wireActionButtons();
+    wirePlayerButtons(*this, module1_);
 }
 
 void Form1::wireOptionToggles() {
@@ -74,14 +75,6 @@ void Form1::wireInputChecks() {
     }
     for (const char* option : {"createHeader", "Option1"}) {
         (*this)[option].Click = [this] { updateSwfMode(); };
-    }
-}
-
-void Form1::wireActionButtons() {
-    for (const int version : {6, 7, 8}) {
-        const std::string digit = std::to_string(version);
-        (*this)["open" + digit].Click = [this, version] { module1_.compileAndOpen(version); };
-        (*this)["openPlayer" + digit].Click = [this, version] { module1_.openInPlayer(version); };
     }
 }
 

@@ -29,7 +29,6 @@ private:
     void updateSwfMode();
     void wireOptionToggles();
     void wireInputChecks();
-    void wireActionButtons();
 
     pipeline::Module1& module1_;
     ProgramWindows& windows_;
