@@ -5,16 +5,16 @@
 
 #include "process/DOSOutputs.h"
 #include "settings/SettingsStore.h"
-#include "ui/model/MessageBoxService.h"
-#include "ui/model/ProgramLauncher.h"
+#include "platform/MessageBoxService.h"
+#include "process/ProgramLauncher.h"
 
 namespace korvel::app {
 
 // The platform services the windows and the pipeline use; Win32 in the program, doubles in tests.
 struct Services {
-    ui::MessageBoxService& messages;
+    platform::MessageBoxService& messages;
     settings::SettingsStore& settings;
-    ui::ProgramLauncher& launcher;
+    process::ProgramLauncher& launcher;
     std::function<std::unique_ptr<process::DOSOutputs>()> makeRunner;
 };
 

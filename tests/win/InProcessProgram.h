@@ -11,7 +11,7 @@
 #include "app/Program.h"
 #include "platform/win32/ApplicationWindow.h"
 #include "platform/win32/Automation.h"
-#include "platform/win32/Win32ProgramLauncher.h"
+#include "process/win32/Win32ProgramLauncher.h"
 #include "platform/win32/Win32View.h"
 #include "process/win32/PipeDOSOutputs.h"
 #include "settings/win32/RegistrySettingsStore.h"
@@ -19,9 +19,9 @@
 namespace korvel::wintest {
 
 // Message boxes are kept instead of shown, so that nothing waits for a click.
-class RecordingMessageBox final : public ui::MessageBoxService {
+class RecordingMessageBox final : public platform::MessageBoxService {
 public:
-    void show(const std::string& text, ui::MessageIcon /*icon*/) override { shown.push_back(text); }
+    void show(const std::string& text, platform::MessageIcon /*icon*/) override { shown.push_back(text); }
     std::vector<std::string> shown;
 };
 
@@ -32,7 +32,7 @@ struct InProcessProgram {
     win32::Win32View view{instance, applicationWindow.handle()};
     RecordingMessageBox messages;
     settings::RegistrySettingsStore settings;
-    win32::Win32ProgramLauncher launcher;
+    process::Win32ProgramLauncher launcher;
     app::Services services{messages, settings, launcher,
                            [this] { return std::make_unique<process::PipeDOSOutputs>(messages); }};
     app::Program program{&view, services};

@@ -7,9 +7,9 @@
 #include "app/Program.h"
 #include "platform/win32/ApplicationWindow.h"
 #include "platform/win32/MessageLoop.h"
-#include "platform/win32/Win32HandOff.h"
+#include "app/win32/Win32HandOff.h"
 #include "platform/win32/Win32MessageBox.h"
-#include "platform/win32/Win32ProgramLauncher.h"
+#include "process/win32/Win32ProgramLauncher.h"
 #include "platform/win32/Win32View.h"
 #include "process/win32/PipeDOSOutputs.h"
 #include "settings/win32/RegistrySettingsStore.h"
@@ -30,7 +30,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     win32::Win32View view(instance, applicationWindow.handle());
     win32::Win32MessageBox messages(applicationWindow);
     settings::RegistrySettingsStore settingsStore;
-    win32::Win32ProgramLauncher launcher;
+    process::Win32ProgramLauncher launcher;
     const app::Services services{messages, settingsStore, launcher,
                                  [&messages] { return std::make_unique<process::PipeDOSOutputs>(messages); }};
     app::Program program(&view, services);

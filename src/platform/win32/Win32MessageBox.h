@@ -1,15 +1,15 @@
 #pragma once
 
 #include "platform/win32/ApplicationWindow.h"
-#include "ui/model/MessageBoxService.h"
+#include "platform/MessageBoxService.h"
 
 namespace korvel::win32 {
 
 // Message boxes captioned with the application title as it stands when they are shown.
-class Win32MessageBox : public ui::MessageBoxService {
+class Win32MessageBox : public platform::MessageBoxService {
 public:
     explicit Win32MessageBox(const ApplicationWindow& applicationWindow) : applicationWindow_(applicationWindow) {}
-    void show(const std::string& text, ui::MessageIcon icon) override;
+    void show(const std::string& text, platform::MessageIcon icon) override;
 
 private:
     const ApplicationWindow& applicationWindow_;

@@ -46,7 +46,7 @@ std::optional<unsigned long> exitCodeOnceEnded(HANDLE process) {
 
 }  // namespace
 
-PipeDOSOutputs::PipeDOSOutputs(ui::MessageBoxService& messageBox) : messageBox_(messageBox) {}
+PipeDOSOutputs::PipeDOSOutputs(platform::MessageBoxService& messageBox) : messageBox_(messageBox) {}
 
 void PipeDOSOutputs::setCommandLine(const std::string& DOSCommand) { commandLine_ = DOSCommand; }
 std::string PipeDOSOutputs::CommandLine() const { return commandLine_; }
@@ -57,7 +57,7 @@ std::string PipeDOSOutputs::ExecuteCommand(const std::string& commandLine) {
     if (!commandLine.empty()) commandLine_ = commandLine;
     exitCode_.reset();
     if (commandLine_.empty()) {
-        messageBox_.show("Command Line empty", ui::MessageIcon::Stop);
+        messageBox_.show("Command Line empty", platform::MessageIcon::Stop);
         return {};
     }
 
@@ -66,7 +66,7 @@ std::string PipeDOSOutputs::ExecuteCommand(const std::string& commandLine) {
     UniqueHandle pipeWriteEnd;
     if (!CreatePipe(pipeReadEnd.put(), pipeWriteEnd.put(), &security, 0)) {
         const DWORD error = GetLastError();
-        messageBox_.show("CreatePipe failed. Error: " + std::to_string(error), ui::MessageIcon::Stop);
+        messageBox_.show("CreatePipe failed. Error: " + std::to_string(error), platform::MessageIcon::Stop);
         return {};
     }
 
@@ -74,7 +74,7 @@ std::string PipeDOSOutputs::ExecuteCommand(const std::string& commandLine) {
     if (!child) {
         pipeReadEnd.reset();
         pipeWriteEnd.reset();
-        messageBox_.show("File or command not found", ui::MessageIcon::Stop);
+        messageBox_.show("File or command not found", platform::MessageIcon::Stop);
         return {};
     }
     // Only the child's copies of the write end may remain, so that the pipe can report its end.

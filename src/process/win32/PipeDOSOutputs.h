@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "process/DOSOutputs.h"
-#include "ui/model/MessageBoxService.h"
+#include "platform/MessageBoxService.h"
 
 namespace korvel::process {
 
@@ -16,7 +16,7 @@ namespace korvel::process {
 // when a process the child started still holds the pipe.
 class PipeDOSOutputs final : public DOSOutputs {
 public:
-    explicit PipeDOSOutputs(ui::MessageBoxService& messageBox);
+    explicit PipeDOSOutputs(platform::MessageBoxService& messageBox);
 
     void setCommandLine(const std::string& DOSCommand) override;
     std::string CommandLine() const override;
@@ -28,7 +28,7 @@ private:
     void readUntilEnd(HANDLE pipeReadEnd, HANDLE process);
     void receive(std::string_view ansiPiece);
 
-    ui::MessageBoxService& messageBox_;
+    platform::MessageBoxService& messageBox_;
     std::string commandLine_;
     std::string outputs_;
     std::optional<unsigned long> exitCode_;

@@ -13,16 +13,16 @@ namespace korvel::doubles {
 
 struct ShownMessage {
     std::string text;
-    ui::MessageIcon icon;
+    platform::MessageIcon icon;
 };
 
-class RecordingMessageBox : public ui::MessageBoxService {
+class RecordingMessageBox : public platform::MessageBoxService {
 public:
-    void show(const std::string& text, ui::MessageIcon icon) override { shown.push_back({text, icon}); }
+    void show(const std::string& text, platform::MessageIcon icon) override { shown.push_back({text, icon}); }
     std::vector<ShownMessage> shown;
 };
 
-class RecordingLauncher : public ui::ProgramLauncher {
+class RecordingLauncher : public process::ProgramLauncher {
 public:
     std::optional<std::string> start(const std::string& commandLine) override {
         started.push_back(commandLine);
@@ -42,7 +42,7 @@ struct ScriptedRun {
 // A runner that plays a script instead of starting a program, raising its events as a real one.
 class ScriptedDOSOutputs : public process::DOSOutputs {
 public:
-    ScriptedDOSOutputs(ui::MessageBoxService& messages, const ScriptedRun& script, std::vector<std::string>& ran)
+    ScriptedDOSOutputs(platform::MessageBoxService& messages, const ScriptedRun& script, std::vector<std::string>& ran)
         : messages_(messages), script_(script), ran_(ran) {}
     void setCommandLine(const std::string& DOSCommand) override { commandLine_ = DOSCommand; }
     std::string CommandLine() const override { return commandLine_; }
@@ -52,7 +52,7 @@ public:
         if (!commandLine.empty()) commandLine_ = commandLine;
         exitCode_.reset();
         if (!script_.starts) {
-            messages_.show("File or command not found", ui::MessageIcon::Stop);
+            messages_.show("File or command not found", platform::MessageIcon::Stop);
             return {};
         }
         ran_.push_back(commandLine_);
@@ -68,7 +68,7 @@ private:
         outputs_ += piece;
         if (ReceiveOutputs) ReceiveOutputs(piece);
     }
-    ui::MessageBoxService& messages_;
+    platform::MessageBoxService& messages_;
     const ScriptedRun& script_;
     std::vector<std::string>& ran_;
     std::string commandLine_;

@@ -34,7 +34,7 @@ public:
 // Plays its script like a compiler, then fails before the run returns.
 class FailingDOSOutputs : public doubles::ScriptedDOSOutputs {
 public:
-    FailingDOSOutputs(ui::MessageBoxService& messages, const ScriptedRun& script, std::vector<std::string>& ran,
+    FailingDOSOutputs(platform::MessageBoxService& messages, const ScriptedRun& script, std::vector<std::string>& ran,
                       std::exception_ptr failure)
         : ScriptedDOSOutputs(messages, script, ran), failure_(std::move(failure)) {}
     std::string ExecuteCommand(const std::string& commandLine) override {
@@ -162,7 +162,7 @@ TEST_F(FrmDOSOutputTest, AFailureDuringTheRunIsShownOnceInItsForm) {
         run({"a type error so far\r\n"});
         ASSERT_EQ(messages.shown.size(), 1u) << sample.message;
         EXPECT_EQ(messages.shown[0].text, sample.message);
-        EXPECT_EQ(messages.shown[0].icon, MessageIcon::None);
+        EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::None);
         EXPECT_EQ(txtOutputs().text(), "a type error so far\r\n");
         EXPECT_TRUE(compileFailed());
     }

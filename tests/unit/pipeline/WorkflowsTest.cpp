@@ -105,7 +105,7 @@ TEST_F(WorkflowsTest, PlayerThatCannotStartIsReportedWithPathAndReason) {
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text, "The Flash Player could not be started: C:\\fp8\\SAFlashPlayer.exe\r\n"
                                   "The system cannot find the file specified.");
-    EXPECT_EQ(messages()[0].icon, ui::MessageIcon::None);
+    EXPECT_EQ(messages()[0].icon, platform::MessageIcon::None);
 }
 
 struct ReportCase {
@@ -133,7 +133,7 @@ TEST_P(ReportTest, ReportsThenShowsTheMainWindowOnTheFieldsTab) {
     }
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text, report.message);
-    EXPECT_EQ(messages()[0].icon, ui::MessageIcon::None);
+    EXPECT_EQ(messages()[0].icon, platform::MessageIcon::None);
     EXPECT_FALSE(test.program.miniBar().visible());
     EXPECT_TRUE(form.visible());
     EXPECT_EQ(form["SSTab1"].currentTab(), report.tab);

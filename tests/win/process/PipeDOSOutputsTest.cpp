@@ -16,7 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-using ui::MessageIcon;
+using platform::MessageIcon;
 
 struct Shown {
     std::string text;
@@ -27,7 +27,7 @@ std::ostream& operator<<(std::ostream& stream, const Shown& shown) {
     return stream << '"' << shown.text << "\" icon " << static_cast<int>(shown.icon);
 }
 
-class RecordingMessageBox final : public ui::MessageBoxService {
+class RecordingMessageBox final : public platform::MessageBoxService {
 public:
     void show(const std::string& text, MessageIcon icon) override { shown.push_back({text, icon}); }
     std::vector<Shown> shown;

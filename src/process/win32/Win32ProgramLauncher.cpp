@@ -1,11 +1,11 @@
-#include "platform/win32/Win32ProgramLauncher.h"
+#include "process/win32/Win32ProgramLauncher.h"
 
 #include <windows.h>
 
 #include "platform/win32/base/TextConversion.h"
 #include "platform/win32/base/UniqueHandle.h"
 
-namespace korvel::win32 {
+namespace korvel::process {
 
 std::string systemErrorText(unsigned long errorCode) {
     wchar_t* buffer = nullptr;
@@ -15,11 +15,11 @@ std::string systemErrorText(unsigned long errorCode) {
     std::wstring text = length ? std::wstring(buffer, length) : L"Error " + std::to_wstring(errorCode);
     LocalFree(buffer);
     while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r')) text.pop_back();
-    return toUtf8(text);
+    return win32::toUtf8(text);
 }
 
 std::optional<std::string> Win32ProgramLauncher::start(const std::string& commandLine) {
-    std::wstring line = toWide(commandLine);
+    std::wstring line = win32::toWide(commandLine);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
@@ -29,9 +29,9 @@ std::optional<std::string> Win32ProgramLauncher::start(const std::string& comman
         return systemErrorText(GetLastError());
     }
     // Never waited for: the program runs on by itself.
-    UniqueHandle process(started.hProcess);
-    UniqueHandle thread(started.hThread);
+    win32::UniqueHandle process(started.hProcess);
+    win32::UniqueHandle thread(started.hThread);
     return std::nullopt;
 }
 
-}  // namespace korvel::win32
+}  // namespace korvel::process

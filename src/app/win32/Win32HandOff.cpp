@@ -1,4 +1,4 @@
-#include "platform/win32/Win32HandOff.h"
+#include "app/win32/Win32HandOff.h"
 
 #include "platform/win32/base/TextConversion.h"
 

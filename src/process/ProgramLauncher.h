@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace korvel::ui {
+namespace korvel::process {
 
 // Starts a program from a command line, its window shown normally, without waiting for it.
 class ProgramLauncher {
@@ -13,4 +13,4 @@ public:
     virtual std::optional<std::string> start(const std::string& commandLine) = 0;
 };
 
-}  // namespace korvel::ui
+}  // namespace korvel::process

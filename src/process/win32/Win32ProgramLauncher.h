@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/model/ProgramLauncher.h"
+#include "process/ProgramLauncher.h"
 
-namespace korvel::win32 {
+namespace korvel::process {
 
-class Win32ProgramLauncher : public ui::ProgramLauncher {
+class Win32ProgramLauncher : public ProgramLauncher {
 public:
     std::optional<std::string> start(const std::string& commandLine) override;
 };
@@ -12,4 +12,4 @@ public:
 // The system's text for an error code, without its trailing line break.
 std::string systemErrorText(unsigned long errorCode);
 
-}  // namespace korvel::win32
+}  // namespace korvel::process

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace korvel::ui {
+namespace korvel::platform {
 
 enum class MessageIcon { None, Stop };
 
@@ -13,4 +13,4 @@ public:
     virtual void show(const std::string& text, MessageIcon icon = MessageIcon::None) = 0;
 };
 
-}  // namespace korvel::ui
+}  // namespace korvel::platform
