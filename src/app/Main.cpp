@@ -10,7 +10,7 @@ void activatePreviousInstance(HandOffPlatform& platform) {
     // From here on this process's own application window cannot be found by the lookups.
     platform.setApplicationTitle(replacementTitle);
     WindowHandle running = 0;
-    for (const char* className : {"ThunderRTMain", "ThunderRT5Main", "ThunderRT6Main"}) {
+    for (const char* className : applicationWindowClasses) {
         running = platform.findWindow(className, title);
         if (running) break;
     }

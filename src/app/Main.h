@@ -6,9 +6,15 @@ namespace korvel::app {
 
 class Program;
 
-inline constexpr const char* applicationTitle = "Korvel";
+// A starting instance renames its own application window to this before it searches, so that it
+// cannot find itself; a full instance started after a failed search keeps it, so that later
+// starts still find the first instance.
 inline constexpr const char* replacementTitle = "unwanted instance";
-inline constexpr const char* applicationWindowClass = "ThunderRT6Main";
+// The class names under which the instances of every earlier build of the program keep their
+// hidden application window, searched in this order so that a new build still hands off to an
+// old one. This build's own class is the last.
+inline constexpr const char* applicationWindowClasses[] = {"ThunderRTMain", "ThunderRT5Main", "ThunderRT6Main"};
+inline constexpr const char* applicationWindowClass = applicationWindowClasses[2];
 
 // Hands the request to a running instance and ends the process; returns when none is found.
 void activatePreviousInstance(HandOffPlatform& platform);

@@ -1,29 +1,27 @@
 #pragma once
 
-#include "app/Services.h"
-#include "pipeline/Module1.h"
-#include "ui/ProgramWindows.h"
-#include "ui/launchbar/MiniBar.h"
-#include "ui/main/Form1.h"
 #include "ui/model/WindowSlot.h"
-#include "ui/output/FrmDOSOutput.h"
+#include "ui/shared/CompilerOutput.h"
+#include "ui/shared/Module1.h"
+#include "ui/shared/ProgramWindows.h"
+#include "ui/shared/Services.h"
 
 namespace korvel::app {
 
 // The program's windows and the pipeline state they share.
 class Program {
 public:
-    Program(ui::WindowHost* host, const Services& services);
+    Program(ui::WindowHost* host, const ui::Services& services);
 
-    ui::WindowSlot<ui::Form1> form1;
-    ui::WindowSlot<ui::MiniBar> miniBar;
-    ui::WindowSlot<ui::FrmDOSOutput> frmDOSOutput;
+    ui::WindowSlot<ui::Window> form1;
+    ui::WindowSlot<ui::Window> miniBar;
+    ui::WindowSlot<ui::CompilerOutput> frmDOSOutput;
     ui::ProgramWindows windows;
-    pipeline::Module1 module1;
+    ui::Module1 module1;
 
 private:
     ui::WindowHost* host_;
-    Services services_;
+    ui::Services services_;
 };
 
 }  // namespace korvel::app

@@ -35,18 +35,22 @@ std::string composeCommandLine(const ui::Window& form) {
     } else {
         line += quoted(" -swf \"", text("textSwfFind"));
     }
+    // The blank after -main belongs to the fragment, so two blanks follow it: the compiler splits
+    // on runs of blanks, and lines composed before must read exactly the same.
     if (checked("CheckMain")) line += " -main ";
     if (checked("checkPlayer")) line += " -version " + form["Combo1"].listText();
     if (checked("checkStrict")) line += " -strict";
     if (checked("checkFrame")) line += " -frame " + text("textFrame");
     if (checked("CheckPath")) {
         for (const char* field : {"textPath1", "textPath2", "textPath3"}) {
-            if (text(field) != "(leer)") line += quoted(" -cp \"", text(field));
+            if (text(field) != classPathPlaceholder) line += quoted(" -cp \"", text(field));
         }
     }
     if (checked("checkMx")) line += " -mx";
     if (checked("checkExclude") && !text("textExclude").empty()) line += quoted(" -exclude \"", text("textExclude"));
     if (checked("checkVerbose")) line += " -v";
+    // A trace function ("Class.method") or a package path of three characters or fewer is taken
+    // for a field still being typed and left out, rather than breaking the compile.
     if (checked("checkTrace") && characterCount(text("textTrace")) > 3) line += quoted(" -trace \"", text("textTrace"));
     if (checked("checkPack") && characterCount(text("textPack")) > 3) line += quoted(" -pack \"", text("textPack"));
     if (checked("checkGroup")) line += " -group";

@@ -8,6 +8,10 @@ class Window;
 
 namespace korvel::pipeline {
 
+// German for "empty": the text of a class path field that names no folder. It is what users see
+// and what stored settings hold, so it is never translated.
+inline constexpr const char* classPathPlaceholder = "(leer)";
+
 // The MTASC command line composed from the options window's fields, in the fixed fragment order.
 std::string composeCommandLine(const ui::Window& form1);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "pipeline/PlayerVersions.h"
 #include "ui/model/Window.h"
 
 namespace korvel::pipeline {
@@ -23,7 +24,7 @@ std::int16_t inputStateOf(const ui::Window& form) {
 }
 
 std::int16_t unusablePlayer(const ui::Window& form, std::int16_t version) {
-    if (version < 6 || version > 8) return 0;
+    if (!isPlayerVersion(version)) return 0;
     return endsWith(form[playerPathField(version)].text(), ".exe") ? 0 : version;
 }
 

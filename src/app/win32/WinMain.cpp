@@ -5,13 +5,14 @@
 
 #include "app/Main.h"
 #include "app/Program.h"
+#include "app/win32/Win32HandOff.h"
+#include "platform/ApplicationTitle.h"
 #include "platform/win32/ApplicationWindow.h"
 #include "platform/win32/MessageLoop.h"
-#include "app/win32/Win32HandOff.h"
 #include "platform/win32/Win32MessageBox.h"
-#include "process/win32/Win32ProgramLauncher.h"
 #include "platform/win32/Win32View.h"
 #include "process/win32/PipeDOSOutputs.h"
+#include "process/win32/Win32ProgramLauncher.h"
 #include "settings/win32/RegistrySettingsStore.h"
 
 using namespace korvel;
@@ -25,13 +26,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
 
-    win32::ApplicationWindow applicationWindow(instance, app::applicationWindowClass, app::applicationTitle);
+    win32::ApplicationWindow applicationWindow(instance, app::applicationWindowClass, platform::applicationTitle);
     win32::Win32HandOff handOff(applicationWindow);
     win32::Win32View view(instance, applicationWindow.handle());
     win32::Win32MessageBox messages(applicationWindow);
     settings::RegistrySettingsStore settingsStore;
     process::Win32ProgramLauncher launcher;
-    const app::Services services{messages, settingsStore, launcher,
+    const ui::Services services{messages, settingsStore, launcher,
                                  [&messages] { return std::make_unique<process::PipeDOSOutputs>(messages); }};
     app::Program program(&view, services);
     applicationWindow.HandOffKey = [&view](int keyCode) { view.receiveHandedOverKey(keyCode); };

@@ -1,18 +1,16 @@
 #include "ui/launchbar/MiniBar.h"
 
-#include "app/Services.h"
 #include "pipeline/InputChecks.h"
-#include "pipeline/Module1.h"
-#include "ui/PlayerButtons.h"
+#include "pipeline/PlayerVersions.h"
 #include "ui/launchbar/MiniBarLayout.h"
-#include "ui/main/Form1.h"
 #include "ui/model/Keys.h"
-#include "ui/output/FrmDOSOutput.h"
+#include "ui/shared/Module1.h"
+#include "ui/shared/PlayerButtons.h"
+#include "ui/shared/Services.h"
 
 namespace korvel::ui {
 
-MiniBar::MiniBar(WindowHost* host, const app::Services& services, pipeline::Module1& module1,
-                 ProgramWindows& windows)
+MiniBar::MiniBar(WindowHost* host, const Services& services, Module1& module1, ProgramWindows& windows)
     : Window(host, miniBarWindow(), miniBarLayout()), services_(services), module1_(module1), windows_(windows) {
     Load = [this] { setAlwaysOnTop(true); };
     Unload = [this] { onUnload(); };
@@ -22,7 +20,7 @@ MiniBar::MiniBar(WindowHost* host, const app::Services& services, pipeline::Modu
         windows_.form1().show();
     };
     wirePlayerButtons(*this, module1_);
-    for (const int version : {6, 7, 8}) {
+    for (const std::int16_t version : pipeline::playerVersions) {
         (*this)["openPlayer" + std::to_string(version)].OLEDragDrop = [this, version](const DropData& data,
                                                                                        int& effect) {
             onDrop(version, data, effect);
@@ -32,7 +30,7 @@ MiniBar::MiniBar(WindowHost* host, const app::Services& services, pipeline::Modu
 
 // The bar reacts to Ctrl+Return only; F5 is for the main and output windows.
 void MiniBar::onKeyDown(int keyCode, int shift) {
-    if (keyCode == keyReturn && shift == ctrlMask) windows_.form1().keysSenden();
+    if (keyCode == keyReturn && shift == ctrlMask) module1_.keysSenden();
 }
 
 void MiniBar::onDrop(std::int16_t version, const DropData& data, int& effect) {

@@ -2,30 +2,26 @@
 
 #include <cstdint>
 
-#include "ui/ProgramWindows.h"
 #include "ui/model/Window.h"
-
-namespace korvel::app {
-struct Services;
-}
-namespace korvel::pipeline {
-class Module1;
-}
+#include "ui/shared/ProgramWindows.h"
 
 namespace korvel::ui {
+
+class Module1;
+struct Services;
 
 // The always-on-top launch bar that stands in for the options window.
 class MiniBar : public Window {
 public:
-    MiniBar(WindowHost* host, const app::Services& services, pipeline::Module1& module1, ProgramWindows& windows);
+    MiniBar(WindowHost* host, const Services& services, Module1& module1, ProgramWindows& windows);
 
 private:
     void onUnload();
     void onKeyDown(int keyCode, int shift);
     void onDrop(std::int16_t version, const DropData& data, int& effect);
 
-    const app::Services& services_;
-    pipeline::Module1& module1_;
+    const Services& services_;
+    Module1& module1_;
     ProgramWindows& windows_;
 };
 

@@ -1,11 +1,8 @@
 #include "ui/main/Form1.h"
 
-#include "pipeline/Module1.h"
-#include "ui/PlayerButtons.h"
-#include "ui/launchbar/MiniBar.h"
 #include "ui/main/Form1Layout.h"
-#include "ui/model/Keys.h"
-#include "ui/output/FrmDOSOutput.h"
+#include "ui/shared/Module1.h"
+#include "ui/shared/PlayerButtons.h"
 
 namespace korvel::ui {
 namespace {
@@ -39,11 +36,11 @@ const std::vector<const char*> headerControls = {"breite", "hoehe", "frameRate",
 
 }  // namespace
 
-Form1::Form1(WindowHost* host, pipeline::Module1& module1, ProgramWindows& windows)
+Form1::Form1(WindowHost* host, Module1& module1, ProgramWindows& windows)
     : Window(host, form1Window(), form1Layout()), module1_(module1), windows_(windows) {
     Load = [this] { onLoad(); };
     Unload = [this] { onUnload(); };
-    KeyDown = [this](int keyCode, int shift) { shortcutKeyDown(keyCode, shift); };
+    KeyDown = [this](int keyCode, int shift) { module1_.shortcutKeyDown(keyCode, shift); };
     (*this)["Timer1"].Timer = [this] { onTimer(); };
     (*this)["schluss"].Click = [this] { close(); };
     (*this)["miniOpen"].Click = [this] {
@@ -102,32 +99,11 @@ void Form1::onUnload() {
     windows_.frmDOSOutput.close();
 }
 
-void Form1::setTimer() { (*this)["Timer1"].setEnabled(true); }
-
-void Form1::keysSenden() {
-    const int index = (*this)["comboPlayer"].listIndex();
-    if (index < 0 || index > 2) return;
-    const auto version = static_cast<std::int16_t>(6 + index);
-    if (module1_.compileMode) {
-        module1_.compileAndOpen(version);
-    } else {
-        module1_.openInPlayer(version);
-    }
-}
-
-void Form1::shortcutKeyDown(int keyCode, int shift) {
-    if (keyCode == keyF5) {
-        setTimer();
-    } else if (keyCode == keyReturn && shift == ctrlMask) {
-        keysSenden();
-    }
-}
-
 void Form1::onTimer() {
     // Disarmed before the action runs: a message box that the action shows pumps timer
     // messages, and each arming must run the action once.
     (*this)["Timer1"].setEnabled(false);
-    keysSenden();
+    module1_.keysSenden();
 }
 
 }  // namespace korvel::ui

@@ -1,26 +1,16 @@
 #pragma once
 
-#include "ui/ProgramWindows.h"
 #include "ui/model/Window.h"
-
-namespace korvel::pipeline {
-class Module1;
-}
+#include "ui/shared/ProgramWindows.h"
 
 namespace korvel::ui {
+
+class Module1;
 
 // The options window.
 class Form1 : public Window {
 public:
-    Form1(WindowHost* host, pipeline::Module1& module1, ProgramWindows& windows);
-
-    // Arms the shortcut timer.
-    void setTimer();
-    // The shortcut action: compile (unless open-only) and open in the shortcut player.
-    void keysSenden();
-    // The shortcut keys of the main and the output window: F5 with any modifiers arms the
-    // timer, Ctrl+Return alone runs the action at once.
-    void shortcutKeyDown(int keyCode, int shift);
+    Form1(WindowHost* host, Module1& module1, ProgramWindows& windows);
 
 private:
     void onLoad();
@@ -30,7 +20,7 @@ private:
     void wireOptionToggles();
     void wireInputChecks();
 
-    pipeline::Module1& module1_;
+    Module1& module1_;
     ProgramWindows& windows_;
 };
 

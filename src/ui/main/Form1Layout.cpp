@@ -1,5 +1,6 @@
 #include "ui/main/Form1Layout.h"
 
+#include "pipeline/CommandLine.h"
 #include "ui/main/LinkAddresses.h"
 
 namespace korvel::ui {
@@ -51,7 +52,7 @@ ControlDesign dependentField(std::string name, Rect place, int tab, std::string 
 
 ControlDesign classPathField(std::string name, Rect place) {
     ControlDesign design = dropField(std::move(name), place, 1);
-    design.caption = "(leer)";
+    design.caption = pipeline::classPathPlaceholder;
     design.enabled = false;
     design.foreColour = systemAppWorkspace;
     return design;
@@ -178,6 +179,7 @@ std::vector<ControlDesign> makeLayout() {
         {.name = "comboPlayer", .kind = K::DropDownList, .place = {2760, 2100, 1575, 315}, .container = tabStrip,
          .tab = 3, .items = {"FlashPlayer 6", "FlashPlayer 7", "FlashPlayer 8"}},
         {.name = "checkNoCompile", .kind = K::CheckBox, .place = {240, 3480, 6015, 615},
+         // "openend" as users have always read it: texts of the program stay as written.
          .caption = "Don't use MTASC (SWF file referenced in field below will be openend in FlashPlayer "
                     "without mtasc compilation.)",
          .container = tabStrip, .tab = 3, .wordWrap = true},

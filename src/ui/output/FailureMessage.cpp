@@ -3,7 +3,7 @@
 #include <new>
 #include <system_error>
 
-#include "app/Main.h"
+#include "platform/ApplicationTitle.h"
 
 namespace korvel::ui {
 namespace {
@@ -24,11 +24,11 @@ Failure describe(const std::exception_ptr& failure) {
     } catch (const std::system_error& error) {
         return {error.what(), error.code().category().name(), error.code().value()};
     } catch (const std::bad_alloc&) {
-        return {"Out of memory", app::applicationTitle, outOfMemory};
+        return {"Out of memory", platform::applicationTitle, outOfMemory};
     } catch (const std::exception& error) {
-        return {error.what(), app::applicationTitle, internalError};
+        return {error.what(), platform::applicationTitle, internalError};
     } catch (...) {
-        return {"Unknown failure", app::applicationTitle, internalError};
+        return {"Unknown failure", platform::applicationTitle, internalError};
     }
 }
 

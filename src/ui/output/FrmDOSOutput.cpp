@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "app/Services.h"
-#include "pipeline/Module1.h"
 #include "settings/TwipsText.h"
-#include "ui/main/Form1.h"
 #include "ui/output/FailureMessage.h"
 #include "ui/output/FrmDOSOutputLayout.h"
+#include "ui/shared/Module1.h"
+#include "ui/shared/Services.h"
 
 namespace korvel::ui {
 namespace {
@@ -24,16 +23,12 @@ constexpr TextSize textSizes[] = {{"klein", 8}, {"mittel", 10}, {"gross", 12}};
 
 }  // namespace
 
-FrmDOSOutput::FrmDOSOutput(WindowHost* host, const app::Services& services, pipeline::Module1& module1,
-                           WindowSlot<Form1>& form1)
-    : Window(host, frmDOSOutputWindow(), frmDOSOutputLayout()),
-      services_(services),
-      module1_(module1),
-      form1_(form1) {
+FrmDOSOutput::FrmDOSOutput(WindowHost* host, const Services& services, Module1& module1)
+    : CompilerOutput(host, frmDOSOutputWindow(), frmDOSOutputLayout()), services_(services), module1_(module1) {
     Load = [this] { onLoad(); };
     Unload = [this] { onUnload(); };
     Resize = [this] { onResize(); };
-    KeyDown = [this](int keyCode, int shift) { form1_().shortcutKeyDown(keyCode, shift); };
+    KeyDown = [this](int keyCode, int shift) { module1_.shortcutKeyDown(keyCode, shift); };
     Control& txtOutputs = (*this)["txtOutputs"];
     // Keeps the end of the output in view.
     txtOutputs.Change = [&txtOutputs] { txtOutputs.setSelection(static_cast<int>(txtOutputs.text().size()), 0); };

@@ -4,38 +4,28 @@
 #include <optional>
 #include <string>
 
-#include "ui/model/Window.h"
-#include "ui/model/WindowSlot.h"
 #include "ui/output/ErrorWordScanner.h"
+#include "ui/shared/CompilerOutput.h"
 
-namespace korvel::app {
-struct Services;
-}
-namespace korvel::pipeline {
-class Module1;
-}
 namespace korvel::process {
 class DOSOutputs;
 }
 
 namespace korvel::ui {
 
-class Form1;
+class Module1;
+struct Services;
 
 // The compiler output window: runs a command line and shows what it prints.
-class FrmDOSOutput : public Window {
+class FrmDOSOutput : public CompilerOutput {
 public:
-    FrmDOSOutput(WindowHost* host, const app::Services& services, pipeline::Module1& module1,
-                 WindowSlot<Form1>& form1);
+    FrmDOSOutput(WindowHost* host, const Services& services, Module1& module1);
     ~FrmDOSOutput() override;
 
-    // Runs `was` and appends its output to `txtOutputs` as it arrives; returns when it has ended.
-    void losGehts(const std::string& was);
-    // The exit code of the last run's program, when it ended after its output.
-    std::optional<unsigned long> lastExitCode() const;
-    // Whether the last run started a program at all: a started one always raises at least the
-    // final empty piece, a failed start raises none.
-    bool lastRunStarted() const { return lastRunStarted_; }
+    void losGehts(const std::string& was) override;
+    std::optional<unsigned long> lastExitCode() const override;
+    // A started program always raises at least the final empty piece, a failed start none.
+    bool lastRunStarted() const override { return lastRunStarted_; }
 
 private:
     void onLoad();
@@ -43,9 +33,8 @@ private:
     void onResize();
     void ReceiveOutputs(const std::string& piece);
 
-    const app::Services& services_;
-    pipeline::Module1& module1_;
-    WindowSlot<Form1>& form1_;
+    const Services& services_;
+    Module1& module1_;
     // Shared with a run in progress, so that closing the window from a message box that the
     // runner shows cannot release it under that run.
     std::shared_ptr<process::DOSOutputs> objDOS;

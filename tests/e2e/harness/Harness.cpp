@@ -8,14 +8,6 @@
 
 namespace korvel::e2e {
 
-std::wstring programBeside(const std::wstring& fileName) {
-    wchar_t path[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path, length);
-    folder.resize(folder.find_last_of(L"\\/") + 1);
-    return folder + fileName;
-}
-
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {
@@ -26,7 +18,7 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 }
 
 KorvelProcess::KorvelProcess() {
-    std::wstring commandLine = L"\"" + programBeside(L"Korvel.exe") + L"\"";
+    std::wstring commandLine = L"\"" + besideThisProgram(L"Korvel.exe") + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
@@ -106,15 +98,6 @@ HWND findControl(HWND window, const std::string& name) {
     return search.found;
 }
 
-std::string windowText(HWND window) {
-    const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
-    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-    const auto copied = SendMessageW(window, WM_GETTEXT, static_cast<WPARAM>(length + 1),
-                                     reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<size_t>(copied));
-    return win32::toUtf8(text);
-}
-
 void setWindowText(HWND window, const std::string& text) {
     SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(win32::toWide(text).c_str()));
 }
@@ -167,15 +150,6 @@ void saveScreenshot(const RECT& area, const std::string& name) {
         Sleep(200);
         return settled;
     });
-}
-
-void clearStoredSettings() { RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Wendrik"); }
-
-bool storedSettingsExist() {
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Wendrik", 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
-    RegCloseKey(key);
-    return true;
 }
 
 }  // namespace korvel::e2e

@@ -7,11 +7,16 @@
 #include <string>
 
 #include "platform/win32/base/UniqueHandle.h"
+#include "support/win32/StoredSettings.h"
+#include "support/win32/TestPrograms.h"
+#include "support/win32/WindowText.h"
 
 namespace korvel::e2e {
 
-// A program file next to the test program (all exes of the build share one folder).
-std::wstring programBeside(const std::wstring& fileName);
+using support::besideThisProgram;
+using support::clearStoredSettings;
+using support::storedSettingsExist;
+using support::windowText;
 
 // Polls until `condition` holds; false when it did not within `timeout`.
 bool waitUntil(const std::function<bool()>& condition,
@@ -41,7 +46,6 @@ private:
 
 // A control of a window by its automation name, or nullptr.
 HWND findControl(HWND window, const std::string& name);
-std::string windowText(HWND window);
 void setWindowText(HWND window, const std::string& text);
 // Client-relative place of a control, in pixels.
 RECT placeInParent(HWND control);
@@ -49,8 +53,5 @@ RECT placeInParent(HWND control);
 void saveScreenshot(HWND window, const std::string& name);
 // The same for an area of the screen, in screen pixels.
 void saveScreenshot(const RECT& area, const std::string& name);
-// Removes the program's settings so that a test starts from an empty store.
-void clearStoredSettings();
-bool storedSettingsExist();
 
 }  // namespace korvel::e2e

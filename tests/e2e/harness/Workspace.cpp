@@ -35,10 +35,10 @@ StandinWorkspace::StandinWorkspace() {
     deleteTree(folder_);
     CreateDirectoryW(folder_.c_str(), nullptr);
     CreateDirectoryW((folder_ + L"\\mtasc").c_str(), nullptr);
-    CopyFileW(programBeside(L"mtasc.exe").c_str(), compilerFile(folder_).c_str(), FALSE);
+    CopyFileW(besideThisProgram(L"mtasc.exe").c_str(), compilerFile(folder_).c_str(), FALSE);
     for (int version : {6, 7, 8}) {
         CreateDirectoryW((folder_ + L"\\Flash " + std::to_wstring(version)).c_str(), nullptr);
-        CopyFileW(programBeside(L"SAFlashPlayer.exe").c_str(), playerFile(folder_, version).c_str(), FALSE);
+        CopyFileW(besideThisProgram(L"SAFlashPlayer.exe").c_str(), playerFile(folder_, version).c_str(), FALSE);
     }
     std::ofstream((folder_ + L"\\Main.as").c_str()) << "class Main { static function main() {} }\n";
     SetEnvironmentVariableW(L"KORVEL_STANDIN_SCRIPT", (folder_ + L"\\script.txt").c_str());

@@ -43,7 +43,7 @@ class OutputWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         clearStoredSettings();
-        const std::wstring script = programBeside(L"e2e_output_script.txt");
+        const std::wstring script = besideThisProgram(L"e2e_output_script.txt");
         std::ofstream file(script.c_str(), std::ios::binary);
         for (size_t start = 0; start < compilerOutput.size();) {
             const size_t end = compilerOutput.find("\r\n", start);
@@ -56,10 +56,10 @@ protected:
         korvel.emplace();
         form1 = korvel->waitForVisibleWindow("Form1");
         ASSERT_NE(form1, nullptr);
-        setWindowText(findControl(form1, "Text1"), win32::toUtf8(programBeside(L"mtasc.exe")));
+        setWindowText(findControl(form1, "Text1"), win32::toUtf8(besideThisProgram(L"mtasc.exe")));
         setWindowText(findControl(form1, "textAs"), R"(C:\work\Main.as)");
-        setWindowText(findControl(form1, "textSwfSave"), win32::toUtf8(programBeside(L"e2e_output_movie.swf")));
-        setWindowText(findControl(form1, "textPlayer7"), win32::toUtf8(programBeside(L"SAFlashPlayer.exe")));
+        setWindowText(findControl(form1, "textSwfSave"), win32::toUtf8(besideThisProgram(L"e2e_output_movie.swf")));
+        setWindowText(findControl(form1, "textPlayer7"), win32::toUtf8(besideThisProgram(L"SAFlashPlayer.exe")));
     }
     void TearDown() override { PostMessageW(form1, WM_CLOSE, 0, 0); }
     HWND compile() {

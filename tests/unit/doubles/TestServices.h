@@ -6,21 +6,11 @@
 #include <vector>
 
 #include "app/Program.h"
-#include "app/Services.h"
-#include "settings/MemorySettingsStore.h"
+#include "doubles/MemorySettingsStore.h"
+#include "support/RecordingMessageBox.h"
+#include "ui/shared/Services.h"
 
 namespace korvel::doubles {
-
-struct ShownMessage {
-    std::string text;
-    platform::MessageIcon icon;
-};
-
-class RecordingMessageBox : public platform::MessageBoxService {
-public:
-    void show(const std::string& text, platform::MessageIcon icon) override { shown.push_back({text, icon}); }
-    std::vector<ShownMessage> shown;
-};
 
 class RecordingLauncher : public process::ProgramLauncher {
 public:
@@ -78,16 +68,16 @@ private:
 
 // The program with test doubles for every platform service and no native windows.
 struct TestProgram {
-    RecordingMessageBox messages;
+    support::RecordingMessageBox messages;
     settings::MemorySettingsStore settings;
     RecordingLauncher launcher;
     ScriptedRun nextRun;
     std::vector<std::string> compilerRuns;
-    app::Services services{messages, settings, launcher, [this] {
+    ui::Services services{messages, settings, launcher, [this] {
                                return std::make_unique<ScriptedDOSOutputs>(messages, nextRun, compilerRuns);
                            }};
     app::Program program{nullptr, services};
-    ui::Form1& form1 = program.form1();
+    ui::Window& form1 = program.form1();
 };
 
 }  // namespace korvel::doubles

@@ -54,7 +54,7 @@ struct MirrorRecorder : ControlObserver {
 
 class FrmDOSOutputTest : public ::testing::Test {
 protected:
-    FrmDOSOutput& output() { return program.frmDOSOutput(); }
+    CompilerOutput& output() { return program.frmDOSOutput(); }
     Control& txtOutputs() { return output()["txtOutputs"]; }
     bool& compileFailed() { return program.module1.compileFailed; }
     void run(std::vector<std::string> pieces) {
@@ -62,13 +62,13 @@ protected:
         output().losGehts("mtasc.exe Main.as");
     }
 
-    doubles::RecordingMessageBox messages;
+    support::RecordingMessageBox messages;
     RecordingSettingsStore settings;
     doubles::RecordingLauncher launcher;
     ScriptedRun nextRun;
     std::vector<std::string> runs;
     std::exception_ptr failure;  // when set before the window loads, its runs fail with it
-    app::Services services{messages, settings, launcher, [this]() -> std::unique_ptr<process::DOSOutputs> {
+    ui::Services services{messages, settings, launcher, [this]() -> std::unique_ptr<process::DOSOutputs> {
                                if (failure) {
                                    return std::make_unique<FailingDOSOutputs>(messages, nextRun, runs, failure);
                                }

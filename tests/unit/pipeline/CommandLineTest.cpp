@@ -9,7 +9,7 @@
 namespace korvel::pipeline {
 namespace {
 
-using ui::Form1;
+using ui::Window;
 
 // The options window at its design-time defaults with the paths of the worked examples.
 class CommandLineTest : public ::testing::Test {
@@ -37,7 +37,7 @@ protected:
 
     doubles::TestProgram test;
     app::Program& program = test.program;
-    Form1& form = test.form1;
+    Window& form = test.form1;
 };
 
 TEST_F(CommandLineTest, WorkedExamples) {
@@ -59,7 +59,7 @@ TEST_F(CommandLineTest, ExistingSwfHasNoHeaderWhateverTheHeaderFieldsHold) {
 
 struct FragmentCase {
     const char* description;
-    std::function<void(Form1&)> setUp;
+    std::function<void(Window&)> setUp;
     const char* expectedOptions;  // what stands between the header and the source
 };
 
@@ -72,53 +72,53 @@ TEST_P(CommandLineFragmentTest, ComposesTheOptions) {
                                             R"( "C:\work\Main.as")");
 }
 
-void check(Form1& form, const char* box) { form[box].setValue(1); }
+void check(Window& form, const char* box) { form[box].setValue(1); }
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, CommandLineFragmentTest,
     ::testing::Values(
-        FragmentCase{"main keeps its trailing blank", [](Form1& f) { check(f, "CheckMain"); }, " -main "},
+        FragmentCase{"main keeps its trailing blank", [](Window& f) { check(f, "CheckMain"); }, " -main "},
         FragmentCase{"placeholder skipped, empty class path passed",
-                     [](Form1& f) {
+                     [](Window& f) {
                          check(f, "CheckPath");
                          f["textPath2"].setText("");
                          f["textPath3"].setText("(LEER)");
                      },
                      R"x( -cp "" -cp "(LEER)")x"},
-        FragmentCase{"class paths ignored while unchecked", [](Form1& f) { f["textPath1"].setText("x"); }, ""},
+        FragmentCase{"class paths ignored while unchecked", [](Window& f) { f["textPath1"].setText("x"); }, ""},
         FragmentCase{"exclude of one blank passed",
-                     [](Form1& f) {
+                     [](Window& f) {
                          check(f, "checkExclude");
                          f["textExclude"].setText(" ");
                      },
                      R"( -exclude " ")"},
-        FragmentCase{"empty exclude skipped", [](Form1& f) { check(f, "checkExclude"); }, ""},
+        FragmentCase{"empty exclude skipped", [](Window& f) { check(f, "checkExclude"); }, ""},
         FragmentCase{"trace of 3 characters skipped",
-                     [](Form1& f) {
+                     [](Window& f) {
                          check(f, "checkTrace");
                          f["textTrace"].setText("abc");
                      },
                      ""},
         FragmentCase{"trace of 3 non-ASCII characters skipped",
-                     [](Form1& f) {
+                     [](Window& f) {
                          check(f, "checkTrace");
                          f["textTrace"].setText("äöü");
                      },
                      ""},
         FragmentCase{"pack of 4 characters passed",
-                     [](Form1& f) {
+                     [](Window& f) {
                          check(f, "checkPack");
                          f["textPack"].setText("a/bc");
                      },
                      R"( -pack "a/bc")"},
         FragmentCase{"version from the chosen item",
-                     [](Form1& f) {
+                     [](Window& f) {
                          check(f, "checkPlayer");
                          f["Combo1"].setListIndex(0);
                      },
                      " -version 6"},
         FragmentCase{"quotation marks inside fields pass unchanged",
-                     [](Form1& f) {
+                     [](Window& f) {
                          check(f, "checkTrace");
                          f["textTrace"].setText(R"(a"b"c)");
                      },

@@ -20,7 +20,7 @@ class InputStateTest : public ::testing::TestWithParam<InputCase> {};
 
 TEST_P(InputStateTest, FirstFailingFieldDecides) {
     doubles::TestProgram test;
-    ui::Form1& form = test.form1;
+    ui::Window& form = test.form1;
     const InputCase& input = GetParam();
     form["Text1"].setText(input.compiler);
     form["textAs"].setText(input.source);
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InputStateTest, StartsAtZeroAndFollowsTheModeSwitchAtOnce) {
     doubles::TestProgram test;
-    ui::Form1& form = test.form1;
+    ui::Window& form = test.form1;
     form["Text1"].setText("mtasc.exe");
     form["textAs"].setText("a.as");
     form["textSwfSave"].setText("a.swf");
@@ -61,11 +61,11 @@ TEST(InputStateTest, StartsAtZeroAndFollowsTheModeSwitchAtOnce) {
 
 TEST(PlayerPathTest, OnlyTheGivenVersionsFieldIsJudged) {
     doubles::TestProgram test;
-    ui::Form1& form = test.form1;
+    ui::Window& form = test.form1;
     form["textPlayer6"].setText(R"(C:\p\FlashPlayer.exe)");
     form["textPlayer7"].setText(R"(C:\p\SAFlashPlayer.EXE)");
     form["textPlayer8"].setText(R"(C:\p\SAFlashPlayer.exe)");
-    const Module1& module1 = test.program.module1;
+    const ui::Module1& module1 = test.program.module1;
     EXPECT_EQ(module1.checkPlayerPath(6), 0);
     EXPECT_EQ(module1.checkPlayerPath(7), 7);
     EXPECT_EQ(module1.checkPlayerPath(8), 0);

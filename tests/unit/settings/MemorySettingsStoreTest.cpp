@@ -1,4 +1,4 @@
-#include "settings/MemorySettingsStore.h"
+#include "doubles/MemorySettingsStore.h"
 
 #include <gtest/gtest.h>
 

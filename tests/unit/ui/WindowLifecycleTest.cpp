@@ -52,8 +52,8 @@ TEST(ClosingTest, ClosingTheOutputWindowAloneEndsNothing) {
 
 TEST(SwitchingTest, BarAndMainWindowTakeTurnsKeepingTheirContents) {
     doubles::TestProgram test;
-    Form1& form = test.form1;
-    MiniBar& bar = test.program.miniBar();
+    Window& form = test.form1;
+    Window& bar = test.program.miniBar();
     form.show();
     form["textAs"].setText("kept.as");
     EXPECT_TRUE(bar.alwaysOnTop());

@@ -22,7 +22,7 @@ double secondsSince(Clock::time_point start) {
 }
 
 double pipeAloneSeconds(const std::string& commandLine) {
-    RecordingMessageBox messages;
+    support::RecordingMessageBox messages;
     process::PipeDOSOutputs runner(messages);
     size_t received = 0;
     runner.ReceiveOutputs = [&received](const std::string& piece) { received += piece.size(); };
@@ -34,10 +34,10 @@ double pipeAloneSeconds(const std::string& commandLine) {
 }
 
 TEST(OutputCaptureBenchmark, TenMegabytesIntoTheOutputWindow) {
-    const std::string child = win32::toUtf8(besideThisProgram(L"output_flood.exe"));
+    const std::string child = win32::toUtf8(support::besideThisProgram(L"output_flood.exe"));
     const std::string commandLine = "\"" + child + "\" " + std::to_string(outputBytes);
     InProcessProgram app;
-    ui::FrmDOSOutput& output = app.program.frmDOSOutput();
+    ui::CompilerOutput& output = app.program.frmDOSOutput();
     output.show();
     pumpMessages();
 

@@ -2,6 +2,8 @@
 
 #include "../InProcessProgram.h"
 #include "platform/win32/base/TextConversion.h"
+#include "support/win32/StoredSettings.h"
+#include "support/win32/WindowText.h"
 #include "ui/output/FrmDOSOutput.h"
 
 namespace korvel::wintest {
@@ -82,9 +84,9 @@ protected:
     }
 
     // The window starts at its initial size: nothing stored from an earlier run.
-    const LSTATUS settingsCleared = RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Wendrik");
+    const bool settingsCleared = support::clearStoredSettings();
     InProcessProgram app;
-    ui::FrmDOSOutput& output;
+    ui::CompilerOutput& output;
     HWND window = nullptr;
     HWND text = nullptr;
 };
@@ -99,13 +101,13 @@ TEST_F(OutputWindowTest, CompilerOutputArrivesWholeWithItsEndInView) {
     }
     useStandinScript(script + "exit 1\nnoswf\n");
     output.show();  // painted while the run goes on
-    output.losGehts("\"" + win32::toUtf8(besideThisProgram(L"mtasc.exe")) + "\" -swf movie.swf Main.as");
+    output.losGehts("\"" + win32::toUtf8(support::besideThisProgram(L"mtasc.exe")) + "\" -swf movie.swf Main.as");
     pumpMessages();
 
     EXPECT_TRUE(app.messages.shown.empty());
     EXPECT_TRUE(app.program.module1.compileFailed);
     EXPECT_EQ(output.lastExitCode(), 1u);
-    EXPECT_TRUE(windowText(text) == expected) << "the text differs";
+    EXPECT_TRUE(toWide(support::windowText(text)) == expected) << "the text differs";
     const auto length = static_cast<DWORD>(expected.size());
     EXPECT_EQ(selectionOf(text), (Selection{length, length}));
     expectEndInView();
@@ -182,7 +184,7 @@ TEST_F(OutputWindowTest, PiecesCutInsideACharacterAndLongLinesShowWhole) {
     ui::Control& model = output["txtOutputs"];
     model.appendText("Gr\xC3");
     model.appendText("\xBC\xC3\x9F" "e ");
-    EXPECT_EQ(windowText(text), L"Gr\u00fc\u00dfe ");
+    EXPECT_EQ(toWide(support::windowText(text)), L"Gr\u00fc\u00dfe ");
     EXPECT_EQ(SendMessageW(text, EM_GETLINECOUNT, 0, 0), 1);
 
     std::string words;

@@ -10,6 +10,8 @@
 
 #include "platform/win32/base/TextConversion.h"
 #include "platform/win32/base/UniqueHandle.h"
+#include "support/RecordingMessageBox.h"
+#include "support/win32/TestPrograms.h"
 
 namespace korvel::process {
 namespace {
@@ -18,29 +20,14 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using platform::MessageIcon;
 
-struct Shown {
-    std::string text;
-    MessageIcon icon;
-    bool operator==(const Shown&) const = default;
-};
-std::ostream& operator<<(std::ostream& stream, const Shown& shown) {
-    return stream << '"' << shown.text << "\" icon " << static_cast<int>(shown.icon);
-}
-
-class RecordingMessageBox final : public platform::MessageBoxService {
-public:
-    void show(const std::string& text, MessageIcon icon) override { shown.push_back({text, icon}); }
-    std::vector<Shown> shown;
-};
+using support::ShownMessage;
 
 // A program in the folder of this test program, quoted for a command line.
-std::string besideThisProgram(const std::wstring& name) {
-    wchar_t self[MAX_PATH];
-    const std::wstring path(self, GetModuleFileNameW(nullptr, self, MAX_PATH));
-    return '"' + win32::toUtf8(path.substr(0, path.find_last_of(L'\\') + 1) + name) + '"';
+std::string quotedBesideThisProgram(const std::wstring& name) {
+    return '"' + win32::toUtf8(support::besideThisProgram(name)) + '"';
 }
 
-std::string child(const std::string& arguments) { return besideThisProgram(L"runner_child.exe") + " " + arguments; }
+std::string child(const std::string& arguments) { return quotedBesideThisProgram(L"runner_child.exe") + " " + arguments; }
 
 std::string alphabetPattern(size_t count) {
     std::string bytes;
@@ -77,7 +64,7 @@ protected:
         return joined;
     }
 
-    RecordingMessageBox messageBox;
+    support::RecordingMessageBox messageBox;
     PipeDOSOutputs runner{messageBox};
     std::vector<std::string> pieces;
     std::vector<Clock::time_point> arrivals;
@@ -151,10 +138,10 @@ TEST_F(PipeDOSOutputsTest, ExitCodeIsUnknownWhenTheChildOutlivesItsOutput) {
 TEST_F(PipeDOSOutputsTest, MissingProgramIsReportedAndLeavesTheLastOutput) {
     run("exit 1");
     pieces.clear();
-    const std::string missing = besideThisProgram(L"no_such_program.exe");
+    const std::string missing = quotedBesideThisProgram(L"no_such_program.exe");
 
     EXPECT_EQ(runner.ExecuteCommand(missing), "");
-    EXPECT_EQ(messageBox.shown, (std::vector<Shown>{{"File or command not found", MessageIcon::Stop}}));
+    EXPECT_EQ(messageBox.shown, (std::vector<ShownMessage>{{"File or command not found", MessageIcon::Stop}}));
     EXPECT_TRUE(pieces.empty());
     EXPECT_EQ(runner.Outputs(), "ending with 1\r\n");
     EXPECT_EQ(runner.CommandLine(), missing);
@@ -163,7 +150,7 @@ TEST_F(PipeDOSOutputsTest, MissingProgramIsReportedAndLeavesTheLastOutput) {
 
 TEST_F(PipeDOSOutputsTest, EmptyCommandLineIsReported) {
     EXPECT_EQ(runner.ExecuteCommand(), "");
-    EXPECT_EQ(messageBox.shown, (std::vector<Shown>{{"Command Line empty", MessageIcon::Stop}}));
+    EXPECT_EQ(messageBox.shown, (std::vector<ShownMessage>{{"Command Line empty", MessageIcon::Stop}}));
     EXPECT_TRUE(pieces.empty());
 }
 
@@ -184,7 +171,7 @@ TEST_F(PipeDOSOutputsTest, HandlerFailureEndsTheRunAndPassesOn) {
 
 TEST_F(PipeDOSOutputsTest, EveryPathClosesEveryHandle) {
     // A run that reads to the end, one whose program is missing, one whose receiver fails.
-    const std::vector<std::string> commandLines{child("mixed"), besideThisProgram(L"no_such_program.exe"),
+    const std::vector<std::string> commandLines{child("mixed"), quotedBesideThisProgram(L"no_such_program.exe"),
                                                 child("exit 1")};
     runner.ReceiveOutputs = [](const std::string& piece) {
         if (piece.starts_with("ending")) throw std::runtime_error("receiver failed");

@@ -2,11 +2,9 @@
 
 #include "pipeline/CommandLine.h"
 #include "pipeline/InputChecks.h"
-#include "pipeline/Module1.h"
-#include "ui/main/Form1.h"
-#include "ui/output/FrmDOSOutput.h"
+#include "ui/shared/Module1.h"
 
-namespace korvel::pipeline {
+namespace korvel::ui {
 
 void Module1::compileAndOpen(std::int16_t version) {
     if (inputState >= 1 && inputState <= 3) {
@@ -19,13 +17,13 @@ void Module1::compileAndOpen(std::int16_t version) {
     }
     buildCommandLine();
     if (!compile()) return;
-    startPlayer(version, swfTarget(windows_.form1()));
+    startPlayer(version, pipeline::swfTarget(windows_.form1()));
 }
 
 bool Module1::compile() {
     compileFailed = false;
-    ui::FrmDOSOutput& output = windows_.frmDOSOutput();
-    ui::Control& outputs = output["txtOutputs"];
+    CompilerOutput& output = windows_.frmDOSOutput();
+    Control& outputs = output["txtOutputs"];
     outputs.setText("");
     output.losGehts(commandLine);
     // A compiler that could not be started, or that ended with a failure code, built nothing:
@@ -41,8 +39,8 @@ bool Module1::compile() {
 
 void Module1::openInPlayer(std::int16_t version) {
     const std::string& swfPath = windows_.form1()["textNoCompile"].text();
-    if (!endsWith(swfPath, ".swf")) {
-        report("Please enter correct path for SWF file!", 3);
+    if (!pipeline::endsWith(swfPath, ".swf")) {
+        report("Please enter correct path for SWF file!", playersTab);
         return;
     }
     if (checkPlayerPath(version) != 0) {
@@ -62,10 +60,10 @@ void Module1::openDroppedSwf(std::int16_t version, const std::string& path) {
 }
 
 void Module1::startPlayer(std::int16_t version, const std::string& swfPath) {
-    const std::string player = windows_.form1()[playerPathField(version)].text();
-    if (const auto reason = services_.launcher.start(commandLineWord(player) + " " + commandLineWord(swfPath))) {
+    const std::string player = windows_.form1()[pipeline::playerPathField(version)].text();
+    if (const auto reason = services_.launcher.start(pipeline::commandLineWord(player) + " " + pipeline::commandLineWord(swfPath))) {
         services_.messages.show("The Flash Player could not be started: " + player + "\r\n" + *reason);
     }
 }
 
-}  // namespace korvel::pipeline
+}  // namespace korvel::ui

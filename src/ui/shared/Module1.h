@@ -3,15 +3,15 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Services.h"
-#include "ui/ProgramWindows.h"
+#include "ui/shared/ProgramWindows.h"
+#include "ui/shared/Services.h"
 
-namespace korvel::pipeline {
+namespace korvel::ui {
 
 // The pipeline's module-level state and procedures, shared by the windows.
 class Module1 {
 public:
-    Module1(const app::Services& services, ui::ProgramWindows& windows);
+    Module1(const Services& services, ProgramWindows& windows);
 
     std::string commandLine;      // the last composed MTASC command line
     std::int16_t inputState = 0;  // 0 when compiler, source and SWF target look right
@@ -32,14 +32,28 @@ public:
     // true selects open-only mode, false compile mode; swaps the visible buttons.
     void setCompileMode(bool openOnly);
 
+    // Arms the main window's shortcut timer.
+    void setTimer();
+    // The shortcut action: compile (unless open-only) and open in the shortcut player.
+    void keysSenden();
+    // The shortcut keys of the main and the output window: F5 with any modifiers arms the
+    // timer, Ctrl+Return alone runs the action at once.
+    void shortcutKeyDown(int keyCode, int shift);
+
 private:
+    // The options window's tabs that reports bring to the front: the one with the compiler,
+    // source and SWF target fields, and the one with the Flash Player paths and the open-only
+    // SWF file.
+    static constexpr int pathsTab = 0;
+    static constexpr int playersTab = 3;
+
     // A report's routing: the message, then the main window in front on the faulty field's tab.
     void report(const std::string& message, int tab);
     void startPlayer(std::int16_t version, const std::string& swfPath);
     bool compile();
 
-    const app::Services& services_;
-    ui::ProgramWindows& windows_;
+    const Services& services_;
+    ProgramWindows& windows_;
 };
 
-}  // namespace korvel::pipeline
+}  // namespace korvel::ui

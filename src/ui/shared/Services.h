@@ -3,12 +3,12 @@
 #include <functional>
 #include <memory>
 
-#include "process/DOSOutputs.h"
-#include "settings/SettingsStore.h"
 #include "platform/MessageBoxService.h"
+#include "process/DOSOutputs.h"
 #include "process/ProgramLauncher.h"
+#include "settings/SettingsStore.h"
 
-namespace korvel::app {
+namespace korvel::ui {
 
 // The platform services the windows and the pipeline use; Win32 in the program, doubles in tests.
 struct Services {
@@ -18,4 +18,4 @@ struct Services {
     std::function<std::unique_ptr<process::DOSOutputs>()> makeRunner;
 };
 
-}  // namespace korvel::app
+}  // namespace korvel::ui

@@ -2,7 +2,7 @@
 
 #include "doubles/TestServices.h"
 
-namespace korvel::pipeline {
+namespace korvel::ui {
 namespace {
 
 using doubles::ScriptedRun;
@@ -19,14 +19,14 @@ protected:
         }
         form["textNoCompile"].setText(R"(C:\work\other.swf)");
     }
-    ui::FrmDOSOutput* output() { return test.program.frmDOSOutput.existing(); }
+    CompilerOutput* output() { return test.program.frmDOSOutput.existing(); }
     std::string outputText() { return output() ? (*output())["txtOutputs"].text() : std::string(); }
     bool outputShown() { return output() && output()->visible(); }
     const std::vector<std::string>& started() const { return test.launcher.started; }
-    const std::vector<doubles::ShownMessage>& messages() const { return test.messages.shown; }
+    const std::vector<support::ShownMessage>& messages() const { return test.messages.shown; }
 
     doubles::TestProgram test;
-    ui::Form1& form = test.form1;
+    ui::Window& form = test.form1;
     Module1& module1 = test.program.module1;
 };
 
@@ -177,7 +177,7 @@ TEST_F(WorkflowsTest, DroppedSwfOpensAndIsRememberedOnlyWithAUsablePlayer) {
 }
 
 TEST_F(WorkflowsTest, CompileModeSwapsTheButtonsOfBothWindows) {
-    ui::MiniBar& bar = test.program.miniBar();
+    ui::Window& bar = test.program.miniBar();
     auto shownSet = [](ui::Window& window) {
         std::string shown;
         for (const char* name : {"open6", "open7", "open8", "openPlayer6", "openPlayer7", "openPlayer8"}) {
@@ -206,4 +206,4 @@ TEST_F(WorkflowsTest, OpenOnlyModeOpensTheOpenOnlyFile) {
 }
 
 }  // namespace
-}  // namespace korvel::pipeline
+}  // namespace korvel::ui

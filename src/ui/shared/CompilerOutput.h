@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ui/model/Window.h"
+
+namespace korvel::ui {
+
+// The output window as the workflows use it, so that they need not know the window itself.
+class CompilerOutput : public Window {
+public:
+    using Window::Window;
+
+    // Runs `was` and appends its output to `txtOutputs` as it arrives; returns when it has ended.
+    virtual void losGehts(const std::string& was) = 0;
+    // The exit code of the last run's program, when it ended after its output.
+    virtual std::optional<unsigned long> lastExitCode() const = 0;
+    // Whether the last run started a program at all.
+    virtual bool lastRunStarted() const = 0;
+};
+
+}  // namespace korvel::ui

@@ -1,0 +1,29 @@
+#include "pipeline/PlayerVersions.h"
+#include "ui/model/Keys.h"
+#include "ui/shared/Module1.h"
+
+namespace korvel::ui {
+
+void Module1::setTimer() { windows_.form1()["Timer1"].setEnabled(true); }
+
+void Module1::keysSenden() {
+    // The list offers the players in order; no chosen item chooses nothing.
+    const int index = windows_.form1()["comboPlayer"].listIndex();
+    if (index < 0 || index >= static_cast<int>(pipeline::playerVersions.size())) return;
+    const std::int16_t version = pipeline::playerVersions[static_cast<size_t>(index)];
+    if (compileMode) {
+        compileAndOpen(version);
+    } else {
+        openInPlayer(version);
+    }
+}
+
+void Module1::shortcutKeyDown(int keyCode, int shift) {
+    if (keyCode == keyF5) {
+        setTimer();
+    } else if (keyCode == keyReturn && shift == ctrlMask) {
+        keysSenden();
+    }
+}
+
+}  // namespace korvel::ui
