@@ -4,6 +4,7 @@ enable_testing()
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${GOOGLETEST_SOURCE_DIR} googletest EXCLUDE_FROM_ALL)
 add_subdirectory(tests/unit)
+add_test(NAME structure.folder_graph COMMAND ${CMAKE_SOURCE_DIR}/scripts/folder-graph.sh)
 
 option(KORVEL_WINDOWS_BUILD "Cross-build the Windows half and run its tests under Wine" ON)
 if(KORVEL_WINDOWS_BUILD)

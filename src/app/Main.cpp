@@ -1,7 +1,7 @@
 #include "app/Main.h"
 
 #include "app/Program.h"
-#include "ui/model/Keys.h"
+#include "model/Keys.h"
 
 namespace korvel::app {
 

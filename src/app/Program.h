@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/model/WindowSlot.h"
+#include "model/WindowSlot.h"
 #include "ui/shared/CompilerOutput.h"
 #include "ui/shared/Module1.h"
 #include "ui/shared/ProgramWindows.h"

@@ -1,6 +1,6 @@
 #include "pipeline/CommandLine.h"
 
-#include "ui/model/Window.h"
+#include "model/Window.h"
 
 namespace korvel::pipeline {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "model/Window.h"
 #include "pipeline/PlayerVersions.h"
-#include "ui/model/Window.h"
 
 namespace korvel::pipeline {
 

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
+#include "model/Control.h"
 #include "platform/win32/GdiCache.h"
-#include "ui/model/Control.h"
 
 namespace korvel::win32 {
 

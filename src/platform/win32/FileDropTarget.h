@@ -4,8 +4,8 @@
 
 #include <ole2.h>
 
+#include "model/Control.h"
 #include "platform/win32/base/ComObject.h"
-#include "ui/model/Control.h"
 
 namespace korvel::win32 {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <tuple>
 
+#include "model/Colour.h"
+#include "model/ControlDesign.h"
 #include "platform/win32/base/UniqueHandle.h"
-#include "ui/model/Colour.h"
-#include "ui/model/ControlDesign.h"
 
 namespace korvel::win32 {
 

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
+#include "model/Window.h"
 #include "platform/win32/base/UniqueHandle.h"
-#include "ui/model/Window.h"
 
 namespace korvel::win32 {
 

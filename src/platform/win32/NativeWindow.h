@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "model/Window.h"
 #include "platform/win32/DrawnControls.h"
 #include "platform/win32/FileDropTarget.h"
 #include "platform/win32/GdiCache.h"
 #include "platform/win32/OutputTextView.h"
 #include "platform/win32/base/UniqueHandle.h"
-#include "ui/model/Window.h"
 
 namespace korvel::win32 {
 

@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
+#include "model/Control.h"
 #include "platform/win32/CharacterWidths.h"
 #include "platform/win32/MirroredText.h"
 #include "platform/win32/WrappedLines.h"
-#include "ui/model/Control.h"
 
 namespace korvel::win32 {
 

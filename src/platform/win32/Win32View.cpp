@@ -1,10 +1,10 @@
 #include "platform/win32/Win32View.h"
 
+#include "model/Keys.h"
 #include "platform/win32/ApplicationWindow.h"
 #include "platform/win32/DrawnControls.h"
 #include "platform/win32/OutputTextView.h"
 #include "platform/win32/artwork/Artwork.h"
-#include "ui/model/Keys.h"
 
 namespace korvel::win32 {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "model/Window.h"
 #include "platform/win32/NativeWindow.h"
 #include "platform/win32/base/UniqueHandle.h"
-#include "ui/model/Window.h"
 
 namespace korvel::win32 {
 

@@ -1,9 +1,9 @@
 #include "ui/launchbar/MiniBar.h"
 
+#include "model/Keys.h"
 #include "pipeline/InputChecks.h"
 #include "pipeline/PlayerVersions.h"
 #include "ui/launchbar/MiniBarLayout.h"
-#include "ui/model/Keys.h"
 #include "ui/shared/Module1.h"
 #include "ui/shared/PlayerButtons.h"
 #include "ui/shared/Services.h"

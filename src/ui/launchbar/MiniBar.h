@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/model/Window.h"
+#include "model/Window.h"
 #include "ui/shared/ProgramWindows.h"
 
 namespace korvel::ui {

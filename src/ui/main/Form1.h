@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/model/Window.h"
+#include "model/Window.h"
 #include "ui/shared/ProgramWindows.h"
 
 namespace korvel::ui {

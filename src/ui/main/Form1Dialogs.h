@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/model/CommonDialog.h"
+#include "model/CommonDialog.h"
 
 namespace korvel::ui {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "ui/model/ControlDesign.h"
-#include "ui/model/WindowDesign.h"
+#include "model/ControlDesign.h"
+#include "model/WindowDesign.h"
 
 namespace korvel::ui {
 

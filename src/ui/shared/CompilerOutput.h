@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/model/Window.h"
+#include "model/Window.h"
 
 namespace korvel::ui {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "model/Window.h"
 #include "pipeline/PlayerVersions.h"
-#include "ui/model/Window.h"
 #include "ui/shared/Module1.h"
 
 namespace korvel::ui {

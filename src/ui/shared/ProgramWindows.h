@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/model/WindowSlot.h"
+#include "model/WindowSlot.h"
 #include "ui/shared/CompilerOutput.h"
 
 namespace korvel::ui {

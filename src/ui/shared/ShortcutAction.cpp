@@ -1,5 +1,5 @@
+#include "model/Keys.h"
 #include "pipeline/PlayerVersions.h"
-#include "ui/model/Keys.h"
 #include "ui/shared/Module1.h"
 
 namespace korvel::ui {

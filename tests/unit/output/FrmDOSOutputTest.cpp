@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "doubles/TestServices.h"
-#include "ui/model/Keys.h"
+#include "model/Keys.h"
 
 namespace korvel::ui {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/Picture.h"
 #include "platform/win32/base/UniqueHandle.h"
-#include "ui/model/Picture.h"
 
 namespace korvel::win32 {
 

@@ -1,8 +1,8 @@
-#include "ui/model/Control.h"
+#include "model/Control.h"
 
 #include <algorithm>
 
-#include "ui/model/Window.h"
+#include "model/Window.h"
 
 namespace korvel::ui {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/model/Control.h"
-#include "ui/model/WindowDesign.h"
+#include "model/Control.h"
+#include "model/WindowDesign.h"
 
 namespace korvel::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/model/Window.h"
+#include "model/Window.h"
 
 #include <stdexcept>
 #include <string>

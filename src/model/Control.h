@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/model/ControlDesign.h"
-#include "ui/model/DropData.h"
+#include "model/ControlDesign.h"
+#include "model/DropData.h"
 
 namespace korvel::ui {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/model/Colour.h"
-#include "ui/model/Picture.h"
+#include "model/Colour.h"
+#include "model/Picture.h"
 
 namespace korvel::ui {
 

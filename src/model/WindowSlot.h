@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/model/Window.h"
+#include "model/Window.h"
 
 namespace korvel::ui {
 
