@@ -1,8 +1,6 @@
 # The native build: the portable half's unit tests, and (by default) the Windows half cross-built
 # with mingw-w64 and its tests run under Wine, all registered with one ctest.
 enable_testing()
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-add_subdirectory(${GOOGLETEST_SOURCE_DIR} googletest EXCLUDE_FROM_ALL)
 add_subdirectory(tests/unit)
 
 option(KORVEL_WINDOWS_BUILD "Cross-build the Windows half and run its tests under Wine" ON)
