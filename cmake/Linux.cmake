@@ -18,3 +18,12 @@ if(KORVEL_WINDOWS_BUILD)
     USES_TERMINAL_BUILD ON)
   include(cmake/WineTests.cmake)
 endif()
+
+# After the Windows tests, whose programs it reads: every case is named from its description.
+get_property(windows_test_programs GLOBAL PROPERTY windows_test_programs)
+add_test(NAME test.names
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-test-names.sh ${CMAKE_CTEST_COMMAND} ${windows_test_programs}
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+if(KORVEL_WINDOWS_BUILD)
+  set_tests_properties(test.names PROPERTIES ENVIRONMENT "${wine_environment}" FIXTURES_REQUIRED wine_prefix)
+endif()

@@ -29,6 +29,7 @@ function(add_windows_tests tree runner)
     add_test(NAME ${tree}.${area} COMMAND ${runner} ${program})
     set_tests_properties(${tree}.${area} PROPERTIES ENVIRONMENT "${wine_environment}"
       FIXTURES_REQUIRED wine_prefix RUN_SERIAL ON TIMEOUT 900)
+    set_property(GLOBAL APPEND PROPERTY windows_test_programs ${program})
   endforeach()
 endfunction()
 
