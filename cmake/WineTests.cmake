@@ -37,3 +37,7 @@ endfunction()
 add_windows_tests(win ${WINE_PROGRAM})
 # The end-to-end tests inside a virtual desktop that draws frames and captions.
 add_windows_tests(e2e ${CMAKE_SOURCE_DIR}/scripts/run-in-desktop.sh)
+
+# The benchmarks are there for the figures they print, which take a while: scripts/bench.sh runs
+# them, scripts/test.sh leaves them out.
+set_tests_properties(win.benchmarks PROPERTIES LABELS bench)
