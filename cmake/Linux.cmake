@@ -1,8 +1,6 @@
 # The native build: the portable half's unit tests, and (by default) the Windows half cross-built
 # with mingw-w64 and its tests run under Wine, all registered with one ctest.
 enable_testing()
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-add_subdirectory(${GOOGLETEST_SOURCE_DIR} googletest EXCLUDE_FROM_ALL)
 add_subdirectory(tests/unit)
 add_test(NAME structure.folder_graph COMMAND ${CMAKE_SOURCE_DIR}/scripts/folder-graph.sh)
 
@@ -17,7 +15,17 @@ if(KORVEL_WINDOWS_BUILD)
                -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
                -DGOOGLETEST_SOURCE_DIR=${GOOGLETEST_SOURCE_DIR}
     INSTALL_COMMAND ""
+    STEP_TARGETS configure
     BUILD_ALWAYS ON
     USES_TERMINAL_BUILD ON)
   include(cmake/WineTests.cmake)
+endif()
+
+# After the Windows tests, whose programs it reads: every case is named from its description.
+get_property(windows_test_programs GLOBAL PROPERTY windows_test_programs)
+add_test(NAME test.names
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-test-names.sh ${CMAKE_CTEST_COMMAND} ${windows_test_programs}
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+if(KORVEL_WINDOWS_BUILD)
+  set_tests_properties(test.names PROPERTIES ENVIRONMENT "${wine_environment}" FIXTURES_REQUIRED wine_prefix)
 endif()

@@ -31,10 +31,6 @@ if(MINGW)
   target_link_options(Korvel PRIVATE -municode)
 endif()
 
-set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-add_subdirectory(${GOOGLETEST_SOURCE_DIR} googletest EXCLUDE_FROM_ALL)
-
 add_subdirectory(tests/standins)
 add_subdirectory(tests/win)
 add_subdirectory(tests/e2e)

@@ -21,20 +21,23 @@ set(wine_environment
 add_test(NAME wine.prefix COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-prefix.sh ${wine_prefix})
 set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine_prefix RUN_SERIAL ON)
 
-# A Wine test program on the bare X display.
-function(add_wine_test name program)
-  add_test(NAME ${name} COMMAND ${WINE_PROGRAM} ${windows_bin_dir}/${program} ${ARGN})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${wine_environment}"
-    FIXTURES_REQUIRED wine_prefix RUN_SERIAL ON TIMEOUT 900)
+# Registers every program of tests/<tree> as <tree>.<area>, run by the given runner.
+function(add_windows_tests tree runner)
+  korvel_test_areas(${tree} areas)
+  foreach(area ${areas})
+    set(program ${windows_bin_dir}/${tree}_${area}.exe)
+    add_test(NAME ${tree}.${area} COMMAND ${runner} ${program})
+    set_tests_properties(${tree}.${area} PROPERTIES ENVIRONMENT "${wine_environment}"
+      FIXTURES_REQUIRED wine_prefix RUN_SERIAL ON TIMEOUT 900)
+    set_property(GLOBAL APPEND PROPERTY windows_test_programs ${program})
+  endforeach()
 endfunction()
 
-# An end-to-end test program inside a virtual desktop that draws frames and captions.
-function(add_desktop_test name program)
-  add_test(NAME ${name}
-    COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-in-desktop.sh ${windows_bin_dir}/${program} ${ARGN})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${wine_environment}"
-    FIXTURES_REQUIRED wine_prefix RUN_SERIAL ON TIMEOUT 900)
-endfunction()
+# The Wine tests on the bare X display.
+add_windows_tests(win ${WINE_PROGRAM})
+# The end-to-end tests inside a virtual desktop that draws frames and captions.
+add_windows_tests(e2e ${CMAKE_SOURCE_DIR}/scripts/run-in-desktop.sh)
 
-include(${CMAKE_SOURCE_DIR}/tests/win/WineTestList.cmake)
-include(${CMAKE_SOURCE_DIR}/tests/e2e/DesktopTestList.cmake)
+# The benchmarks are there for the figures they print, which take a while: scripts/bench.sh runs
+# them, scripts/test.sh leaves them out.
+set_tests_properties(win.benchmarks PROPERTIES LABELS bench)

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: native unit tests, the Wine
-# tests of the Win32 half and the end-to-end tests of Korvel.exe. Ends with ctest's summary.
+# Installs what is missing, builds everything and runs every test but the benchmarks (see
+# scripts/bench.sh): native unit tests, the Wine tests of the Win32 half and the end-to-end tests
+# of Korvel.exe. Ends with ctest's summary.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 source scripts/virtual-display.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+scripts/configure.sh
 cmake --build build --parallel "$(nproc)"
 cd build
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+ctest --output-on-failure --parallel "$(nproc)" --label-exclude bench "$@"

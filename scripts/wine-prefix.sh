@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Creates the Wine prefix the tests run in, once.
+# Makes a Wine prefix ready for Korvel, once: created, with the fonts its windows ask for.
 set -euo pipefail
 prefix=$1
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+source "$(dirname "$0")/wine-environment.sh"
+export WINEPREFIX=$prefix
 if [ ! -f "$prefix/system.reg" ]; then
   wineboot --init
 fi

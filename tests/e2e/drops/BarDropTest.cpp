@@ -10,6 +10,7 @@
 #include "harness/ProcessWindows.h"
 #include "harness/StandinLog.h"
 #include "harness/Workspace.h"
+#include "support/CaseNames.h"
 
 namespace korvel::e2e {
 namespace {
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"FirstIsNoSwf", 7, false, {R"(C:\work\notes.txt)", R"(C:\work\intro.swf)"}, notASwf},
                       DropCase{"WrongPlayerPath", 7, false, {R"(C:\work\intro.swf)"},
                                "Please enter correct path to FlashPlayer 7!", true}),
-    [](const ::testing::TestParamInfo<DropCase>& info) { return info.param.name; });
+    test_support::NameFromDescription{});
 
 }  // namespace
 }  // namespace korvel::e2e

@@ -7,6 +7,7 @@
 #include "harness/ProcessWindows.h"
 #include "harness/StandinLog.h"
 #include "harness/Workspace.h"
+#include "support/CaseNames.h"
 
 namespace korvel::e2e {
 namespace {
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(HandOff, SecondStartTest,
                                            HandOffCase{"OpenOnlyMode", FirstInstance::OpenOnlyMode},
                                            // The bar reacts to Ctrl+Return only.
                                            HandOffCase{"BarInFront", FirstInstance::BarInFront}),
-                         [](const ::testing::TestParamInfo<HandOffCase>& info) { return info.param.name; });
+                         test_support::NameFromDescription{});
 
 // The message box has disabled the main window behind it: the key must not reach it there.
 TEST_F(HandOffTest, SecondStartWhileAMessageIsShownRunsNothing) {

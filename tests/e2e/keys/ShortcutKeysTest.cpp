@@ -11,6 +11,7 @@
 #include "harness/ProcessWindows.h"
 #include "harness/StandinLog.h"
 #include "harness/Workspace.h"
+#include "support/CaseNames.h"
 
 namespace korvel::e2e {
 namespace {
@@ -58,12 +59,6 @@ template <typename Case>
 std::string describe(const Case& keyCase) {
     return keyCase.window + std::string(" ") + describe(keyCase.keystroke);
 }
-template <typename Case>
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    std::string name = describe(info.param);
-    std::replace_if(name.begin(), name.end(), [](unsigned char character) { return !std::isalnum(character); }, '_');
-    return name;
-}
 void PrintTo(const KeyCase& keyCase, std::ostream* out) { *out << describe(keyCase); }
 
 class ShortcutKeyTest : public KeysTest, public ::testing::WithParamInterface<KeyCase> {};
@@ -109,7 +104,8 @@ std::vector<KeyCase> keyCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ShortcutKeyTest, ::testing::ValuesIn(keyCases()), caseName<KeyCase>);
+INSTANTIATE_TEST_SUITE_P(Keys, ShortcutKeyTest, ::testing::ValuesIn(keyCases()),
+                         test_support::NameFromDescription{});
 
 TEST_F(KeysTest, QuickF5PressesRunTheActionOnce) {
     ASSERT_TRUE(bringToForeground(form1));
@@ -145,7 +141,7 @@ TEST_P(ReportedActionTest, ShowsTheMessageOnce) {
 INSTANTIATE_TEST_SUITE_P(Reports, ReportedActionTest,
                          ::testing::Values(ReportCase{"Form1", f5}, ReportCase{"Form1", ctrlReturn},
                                            ReportCase{"frmDOSOutput", f5}, ReportCase{"miniBar", ctrlReturn}),
-                         caseName<ReportCase>);
+                         test_support::NameFromDescription{});
 
 }  // namespace
 }  // namespace korvel::e2e

@@ -7,6 +7,7 @@
 #include "harness/KorvelTest.h"
 #include "harness/StandinLog.h"
 #include "harness/Workspace.h"
+#include "support/CaseNames.h"
 
 namespace korvel::e2e {
 namespace {
@@ -88,6 +89,7 @@ TEST_F(WorkflowsTest, OpenOnlyModeOpensTheOpenOnlyFile) {
 }
 
 struct ReportCase {
+    const char* description;
     const char* field;
     const char* text;
     const char* button;  // on the launch bar
@@ -95,6 +97,8 @@ struct ReportCase {
     const char* message;
     int tab;
 };
+
+void PrintTo(const ReportCase& report, std::ostream* out) { *out << report.description; }
 
 class ReportTest : public WorkflowsTest, public ::testing::WithParamInterface<ReportCase> {};
 
@@ -118,15 +122,17 @@ TEST_P(ReportTest, ReportFromTheBarBringsTheMainWindowBackOnTheRightTab) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, ReportTest,
-    ::testing::Values(ReportCase{"Text1", R"(C:\MTASC.EXE)", "open6", false, "Please enter correct path to mttasc.exe!", 0},
-                      ReportCase{"textAs", "Main.txt", "open7", false,
+    ::testing::Values(ReportCase{"wrong compiler", "Text1", R"(C:\MTASC.EXE)", "open6", false,
+                                 "Please enter correct path to mttasc.exe!", 0},
+                      ReportCase{"wrong source", "textAs", "Main.txt", "open7", false,
                                  "Please enter correct path to ActionScript source file!", 0},
-                      ReportCase{"textSwfSave", "movie", "open8", false,
+                      ReportCase{"wrong target", "textSwfSave", "movie", "open8", false,
                                  "Please enter correct path to target SWF file!", 0},
-                      ReportCase{"textPlayer7", "player", "open7", false,
+                      ReportCase{"wrong player 7", "textPlayer7", "player", "open7", false,
                                  "Please enter correct path to FlashPlayer 7!", 3},
-                      ReportCase{"textNoCompile", "clip.SWF", "openPlayer6", true,
-                                 "Please enter correct path for SWF file!", 3}));
+                      ReportCase{"wrong open-only SWF", "textNoCompile", "clip.SWF", "openPlayer6", true,
+                                 "Please enter correct path for SWF file!", 3}),
+    test_support::NameFromDescription{});
 
 }  // namespace
 }  // namespace korvel::e2e

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "doubles/TestServices.h"
+#include "support/CaseNames.h"
 
 namespace korvel::pipeline {
 namespace {
@@ -62,6 +63,8 @@ struct FragmentCase {
     std::function<void(Window&)> setUp;
     const char* expectedOptions;  // what stands between the header and the source
 };
+
+void PrintTo(const FragmentCase& fragment, std::ostream* out) { *out << fragment.description; }
 
 class CommandLineFragmentTest : public CommandLineTest, public ::testing::WithParamInterface<FragmentCase> {};
 
@@ -123,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                          f["textTrace"].setText(R"(a"b"c)");
                      },
                      R"( -trace "a"b"c")"}),
-    [](const ::testing::TestParamInfo<FragmentCase>& info) { return "case" + std::to_string(info.index); });
+    test_support::NameFromDescription{});
 
 TEST_F(CommandLineTest, EmptyCompilerPathGivesALeadingBlank) {
     form["Text1"].setText("");

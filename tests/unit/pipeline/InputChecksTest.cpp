@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "doubles/TestServices.h"
+#include "support/CaseNames.h"
 
 namespace korvel::pipeline {
 namespace {
 
 struct InputCase {
+    const char* description;
     const char* compiler;
     const char* source;
     const char* swfSave;
@@ -15,6 +17,8 @@ struct InputCase {
     bool existingSwf;
     std::int16_t expected;
 };
+
+void PrintTo(const InputCase& input, std::ostream* out) { *out << input.description; }
 
 class InputStateTest : public ::testing::TestWithParam<InputCase> {};
 
@@ -33,18 +37,21 @@ TEST_P(InputStateTest, FirstFailingFieldDecides) {
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, InputStateTest,
-    ::testing::Values(InputCase{R"(C:\m\mtasc.exe)", "Main.as", "a.swf", "", false, 0},
-                      InputCase{"mtasc.exe", ".as", "a.swf", "", false, 0},
-                      InputCase{R"(C:\tools\xmtasc.exe)", "a.as", ".swf", "", false, 0},
-                      InputCase{R"(C:\MTASC\MTASC.EXE)", "a.as", "a.swf", "", false, 1},
-                      InputCase{"tasc.exe", "a.as", "a.swf", "", false, 1},
-                      InputCase{"", "", "", "", false, 1},
-                      InputCase{"wrong.exe", "Main.AS", "a.swf", "", false, 1},
-                      InputCase{"mtasc.exe", "Main.AS", "a.swf", "", false, 2},
-                      InputCase{"mtasc.exe", "a.as", "a.SWF", "", false, 3},
-                      InputCase{"mtasc.exe", "a.as", "a.swf", "", true, 3},
-                      InputCase{"mtasc.exe", "a.as", "", "old.swf", true, 0},
-                      InputCase{"mtasc.exe", "a.as", "", "old.swf", false, 3}));
+    ::testing::Values(
+        InputCase{"all three paths right", R"(C:\m\mtasc.exe)", "Main.as", "a.swf", "", false, 0},
+        InputCase{"bare mtasc.exe and a bare .as pass", "mtasc.exe", ".as", "a.swf", "", false, 0},
+        InputCase{"any name ending in mtasc.exe and a bare .swf pass", R"(C:\tools\xmtasc.exe)", "a.as", ".swf", "",
+                  false, 0},
+        InputCase{"compiler in capitals fails", R"(C:\MTASC\MTASC.EXE)", "a.as", "a.swf", "", false, 1},
+        InputCase{"compiler without the m fails", "tasc.exe", "a.as", "a.swf", "", false, 1},
+        InputCase{"all empty blames the compiler", "", "", "", "", false, 1},
+        InputCase{"wrong compiler blamed before wrong source", "wrong.exe", "Main.AS", "a.swf", "", false, 1},
+        InputCase{"source ending in capitals fails", "mtasc.exe", "Main.AS", "a.swf", "", false, 2},
+        InputCase{"target ending in capitals fails", "mtasc.exe", "a.as", "a.SWF", "", false, 3},
+        InputCase{"existing SWF mode judges the empty find field", "mtasc.exe", "a.as", "a.swf", "", true, 3},
+        InputCase{"existing SWF mode ignores the empty target", "mtasc.exe", "a.as", "", "old.swf", true, 0},
+        InputCase{"compile mode judges the empty target", "mtasc.exe", "a.as", "", "old.swf", false, 3}),
+    test_support::NameFromDescription{});
 
 TEST(InputStateTest, StartsAtZeroAndFollowsTheModeSwitchAtOnce) {
     doubles::TestProgram test;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "doubles/TestServices.h"
+#include "support/CaseNames.h"
 
 namespace korvel::ui {
 namespace {
@@ -118,6 +119,8 @@ struct ReportCase {
     int tab;
 };
 
+void PrintTo(const ReportCase& report, std::ostream* out) { *out << report.description; }
+
 class ReportTest : public WorkflowsTest, public ::testing::WithParamInterface<ReportCase> {};
 
 TEST_P(ReportTest, ReportsThenShowsTheMainWindowOnTheFieldsTab) {
@@ -153,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Please enter correct path to FlashPlayer 8!", 3},
         ReportCase{"open-only SWF", "textNoCompile", "a.SWF", 7, false, "Please enter correct path for SWF file!",
                    3}),
-    [](const ::testing::TestParamInfo<ReportCase>& info) { return "case" + std::to_string(info.index); });
+    test_support::NameFromDescription{});
 
 TEST_F(WorkflowsTest, ACompilerAndASourceBothWrongReportOnlyTheCompiler) {
     form["Text1"].setText("x");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "doubles/TestServices.h"
+#include "support/CaseNames.h"
 
 namespace korvel::ui {
 namespace {
@@ -20,13 +21,20 @@ struct UnloadCounter {
     std::map<std::string, int> unloads;
 };
 
-class ClosingTest : public ::testing::TestWithParam<const char*> {};
+struct ClosingCase {
+    const char* description;
+    const char* window;  // the one closed
+};
+
+void PrintTo(const ClosingCase& closing, std::ostream* out) { *out << closing.description; }
+
+class ClosingTest : public ::testing::TestWithParam<ClosingCase> {};
 
 TEST_P(ClosingTest, ClosingTheMainWindowOrTheBarClosesAllThreeOnce) {
     doubles::TestProgram test;
     app::Program& program = test.program;
     UnloadCounter counter(program);
-    if (std::string(GetParam()) == "Form1") {
+    if (std::string(GetParam().window) == "Form1") {
         program.form1().close();
     } else {
         program.miniBar().close();
@@ -37,7 +45,10 @@ TEST_P(ClosingTest, ClosingTheMainWindowOrTheBarClosesAllThreeOnce) {
     EXPECT_EQ(program.frmDOSOutput.existing(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(EitherWindow, ClosingTest, ::testing::Values("Form1", "miniBar"));
+INSTANTIATE_TEST_SUITE_P(EitherWindow, ClosingTest,
+                         ::testing::Values(ClosingCase{"closing the main window", "Form1"},
+                                           ClosingCase{"closing the bar", "miniBar"}),
+                         test_support::NameFromDescription{});
 
 TEST(ClosingTest, ClosingTheOutputWindowAloneEndsNothing) {
     doubles::TestProgram test;

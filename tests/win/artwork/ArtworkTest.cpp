@@ -1,6 +1,7 @@
 #include "platform/win32/artwork/Artwork.h"
 
 #include "IconPixels.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -134,10 +135,7 @@ TEST_P(PictureIcon, IsDrawnAtTheAskedSizeInItsColours) {
 
 INSTANTIATE_TEST_SUITE_P(AllPictures, PictureIcon,
                          ::testing::Combine(::testing::ValuesIn(pictureCases), ::testing::Values(20, 30, 40)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    std::to_string(std::get<1>(info.param));
-                         });
+                         test_support::NameFromDescription{});
 
 TEST(PictureIcon, DigitsTellTheBallsOfOneColourApart) {
     const Picture ballsByColour[][3] = {
