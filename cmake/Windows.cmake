@@ -23,7 +23,7 @@ file(GLOB view_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/win32/
 list(FILTER view_sources EXCLUDE REGEX "/WinMain.cpp$")
 add_library(korvel_win32 STATIC ${view_sources})
 target_link_libraries(korvel_win32 PUBLIC korvel_core korvel_win32_base korvel_process_win32
-                      korvel_settings_win32 korvel_artwork comctl32 uxtheme ole32 uuid shell32 gdi32 user32)
+                      korvel_settings_win32 korvel_artwork comdlg32 comctl32 uxtheme ole32 uuid shell32 gdi32 user32)
 
 add_executable(Korvel WIN32 src/app/win32/WinMain.cpp res/Korvel.rc)
 target_link_libraries(Korvel PRIVATE korvel_win32)

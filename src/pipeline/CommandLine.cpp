@@ -1,19 +1,9 @@
 #include "pipeline/CommandLine.h"
 
 #include "model/Window.h"
+#include "pipeline/TextLength.h"
 
 namespace korvel::pipeline {
-
-namespace {
-
-// Characters, not bytes: UTF-8 continuation bytes do not count.
-size_t characterCount(const std::string& text) {
-    size_t count = 0;
-    for (unsigned char byte : text) count += (byte & 0xC0) != 0x80;
-    return count;
-}
-
-}  // namespace
 
 std::string commandLineWord(const std::string& path) {
     const bool hasBlank = path.find_first_of(" \t") != std::string::npos;

@@ -12,6 +12,8 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/win32/ApplicationWindow.h"
 #include "platform/win32/Automation.h"
+#include "platform/win32/Win32Beeper.h"
+#include "platform/win32/Win32CommonDialogs.h"
 #include "platform/win32/Win32View.h"
 #include "process/win32/PipeDOSOutputs.h"
 #include "process/win32/Win32ProgramLauncher.h"
@@ -29,8 +31,10 @@ struct InProcessProgram {
     support::RecordingMessageBox messages;
     settings::RegistrySettingsStore settings;
     process::Win32ProgramLauncher launcher;
+    win32::Win32CommonDialogs dialogs;
+    win32::Win32Beeper beeper;
     ui::Services services{messages, settings, launcher,
-                           [this] { return std::make_unique<process::PipeDOSOutputs>(messages); }};
+                          [this] { return std::make_unique<process::PipeDOSOutputs>(messages); }, dialogs, beeper};
     app::Program program{&view, services};
 };
 

@@ -9,6 +9,8 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/win32/ApplicationWindow.h"
 #include "platform/win32/MessageLoop.h"
+#include "platform/win32/Win32Beeper.h"
+#include "platform/win32/Win32CommonDialogs.h"
 #include "platform/win32/Win32MessageBox.h"
 #include "platform/win32/Win32View.h"
 #include "process/win32/PipeDOSOutputs.h"
@@ -32,8 +34,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     win32::Win32MessageBox messages(applicationWindow);
     settings::RegistrySettingsStore settingsStore;
     process::Win32ProgramLauncher launcher;
+    win32::Win32CommonDialogs dialogs;
+    win32::Win32Beeper beeper;
     const ui::Services services{messages, settingsStore, launcher,
-                                 [&messages] { return std::make_unique<process::PipeDOSOutputs>(messages); }};
+                                [&messages] { return std::make_unique<process::PipeDOSOutputs>(messages); },
+                                dialogs, beeper};
     app::Program program(&view, services);
     applicationWindow.HandOffKey = [&view](int keyCode) { view.receiveHandedOverKey(keyCode); };
 

@@ -11,33 +11,10 @@ namespace {
 constexpr int defaultLeft = 4110;
 constexpr int defaultTop = 1725;
 
-struct OptionToggle {
-    const char* checkBox;
-    std::vector<const char*> owned;
-};
-
-// Each option's check box enables what it owns while checked.
-const std::vector<OptionToggle>& optionToggles() {
-    static const std::vector<OptionToggle> toggles = {
-        {"checkPack", {"textPack"}},
-        {"checkTrace", {"textTrace"}},
-        {"checkExclude", {"textExclude", "exclude"}},
-        {"checkFrame", {"textFrame"}},
-        {"CheckPath", {"Label2", "Label8", "Label13", "textPath1", "textPath2", "textPath3"}},
-        {"checkPlayer", {"Combo1", "playerText"}},
-    };
-    return toggles;
-}
-
-// Usable only while a new SWF file is made.
-const std::vector<const char*> headerControls = {"breite", "hoehe", "frameRate", "farbe", "Label1", "Label4",
-                                                 "Label5", "Label6", "Label14", "Label7", "Label11", "Label12",
-                                                 "colorPicker", "textSwfSave", "swfSave"};
-
 }  // namespace
 
-Form1::Form1(WindowHost* host, Module1& module1, ProgramWindows& windows)
-    : Window(host, form1Window(), form1Layout()), module1_(module1), windows_(windows) {
+Form1::Form1(WindowHost* host, const Services& services, Module1& module1, ProgramWindows& windows)
+    : Window(host, form1Window(), form1Layout()), services_(services), module1_(module1), windows_(windows) {
     Load = [this] { onLoad(); };
     Unload = [this] { onUnload(); };
     KeyDown = [this](int keyCode, int shift) { module1_.shortcutKeyDown(keyCode, shift); };
@@ -48,40 +25,12 @@ Form1::Form1(WindowHost* host, Module1& module1, ProgramWindows& windows)
         windows_.miniBar().show();
     };
     wireOptionToggles();
-    wireInputChecks();
+    wireFieldFilters();
+    wireLinks();
+    wireFileChoosers();
+    wireDropTargets();
+    wireSwfHeader();
     wirePlayerButtons(*this, module1_);
-}
-
-void Form1::wireOptionToggles() {
-    for (const OptionToggle& toggle : optionToggles()) {
-        Control& box = (*this)[toggle.checkBox];
-        box.Click = [this, &box, &toggle] {
-            for (const char* owned : toggle.owned) (*this)[owned].setEnabled(box.checked());
-            if (box.name() == "checkTrace" && box.checked()) module1_.buildCommandLine();
-        };
-    }
-    Control& checkNoCompile = (*this)["checkNoCompile"];
-    checkNoCompile.Click = [this, &checkNoCompile] { module1_.setCompileMode(checkNoCompile.checked()); };
-    Control& combo1 = (*this)["Combo1"];
-    combo1.Click = [this, &combo1] { (*this)["playerText"].setVisible(combo1.listIndex() == 0); };
-}
-
-void Form1::wireInputChecks() {
-    for (const char* field : {"Text1", "textAs", "textSwfSave", "textSwfFind"}) {
-        (*this)[field].Change = [this] { module1_.checkInputs(); };
-    }
-    for (const char* option : {"createHeader", "Option1"}) {
-        (*this)[option].Click = [this] { updateSwfMode(); };
-    }
-}
-
-void Form1::updateSwfMode() {
-    const bool newFile = (*this)["createHeader"].checked();
-    for (const char* control : headerControls) (*this)[control].setEnabled(newFile);
-    (*this)["farbVorschau"].setFillStyle(newFile ? FillStyle::Solid : FillStyle::DiagonalCross);
-    (*this)["textSwfFind"].setEnabled(!newFile);
-    (*this)["swfFind"].setEnabled(!newFile);
-    module1_.checkInputs();
 }
 
 void Form1::onLoad() {
@@ -92,6 +41,7 @@ void Form1::onLoad() {
     setTop(defaultTop);
     module1_.setCompileMode(false);
     module1_.checkInputs();
+    validateColour();
 }
 
 void Form1::onUnload() {

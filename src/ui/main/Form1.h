@@ -6,20 +6,31 @@
 namespace korvel::ui {
 
 class Module1;
+struct Services;
 
 // The options window.
 class Form1 : public Window {
 public:
-    Form1(WindowHost* host, Module1& module1, ProgramWindows& windows);
+    Form1(WindowHost* host, const Services& services, Module1& module1, ProgramWindows& windows);
 
 private:
     void onLoad();
     void onUnload();
     void onTimer();
-    void updateSwfMode();
-    void wireOptionToggles();
-    void wireInputChecks();
 
+    // Each wires one concern of the window's fields; each lives in a file of its own.
+    void wireOptionToggles();
+    void wireFieldFilters();
+    void wireLinks();
+    void wireFileChoosers();
+    void wireDropTargets();
+    void wireSwfHeader();
+
+    void updateSwfMode();
+    void pickColour();
+    void validateColour();
+
+    const Services& services_;
     Module1& module1_;
     ProgramWindows& windows_;
 };

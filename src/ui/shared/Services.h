@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/Beeper.h"
+#include "platform/CommonDialogs.h"
 #include "platform/MessageBoxService.h"
 #include "process/DOSOutputs.h"
 #include "process/ProgramLauncher.h"
@@ -16,6 +18,8 @@ struct Services {
     settings::SettingsStore& settings;
     process::ProgramLauncher& launcher;
     std::function<std::unique_ptr<process::DOSOutputs>()> makeRunner;
+    platform::CommonDialogs& dialogs;
+    platform::Beeper& beeper;
 };
 
 }  // namespace korvel::ui

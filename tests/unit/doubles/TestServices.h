@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Program.h"
@@ -66,6 +67,35 @@ private:
     std::optional<unsigned long> exitCode_;
 };
 
+// What a dialog was asked to show.
+struct DialogRequest {
+    std::string dialog;  // the design's name, "colour" for the colour dialog
+    std::uint32_t flags;
+    ui::Colour initialColour = 0;
+};
+
+// Dialogs that answer as told: the next answer, or a cancel when none is set.
+class ScriptedDialogs : public platform::CommonDialogs {
+public:
+    std::optional<std::string> showFileDialog(const ui::CommonDialog& dialog, std::uint32_t flags) override {
+        requests.push_back({dialog.name, flags});
+        return std::exchange(nextPath, std::nullopt);
+    }
+    std::optional<ui::Colour> showColourDialog(ui::Colour initial, std::uint32_t flags) override {
+        requests.push_back({"colour", flags, initial});
+        return std::exchange(nextColour, std::nullopt);
+    }
+    std::vector<DialogRequest> requests;
+    std::optional<std::string> nextPath;
+    std::optional<ui::Colour> nextColour;
+};
+
+class CountingBeeper : public platform::Beeper {
+public:
+    void beep() override { ++beeps; }
+    int beeps = 0;
+};
+
 // The program with test doubles for every platform service and no native windows.
 struct TestProgram {
     support::RecordingMessageBox messages;
@@ -73,9 +103,11 @@ struct TestProgram {
     RecordingLauncher launcher;
     ScriptedRun nextRun;
     std::vector<std::string> compilerRuns;
-    ui::Services services{messages, settings, launcher, [this] {
-                               return std::make_unique<ScriptedDOSOutputs>(messages, nextRun, compilerRuns);
-                           }};
+    ScriptedDialogs dialogs;
+    CountingBeeper beeper;
+    ui::Services services{messages, settings, launcher,
+                          [this] { return std::make_unique<ScriptedDOSOutputs>(messages, nextRun, compilerRuns); },
+                          dialogs, beeper};
     app::Program program{nullptr, services};
     ui::Window& form1 = program.form1();
 };

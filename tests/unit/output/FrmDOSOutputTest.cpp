@@ -68,12 +68,16 @@ protected:
     ScriptedRun nextRun;
     std::vector<std::string> runs;
     std::exception_ptr failure;  // when set before the window loads, its runs fail with it
-    ui::Services services{messages, settings, launcher, [this]() -> std::unique_ptr<process::DOSOutputs> {
-                               if (failure) {
-                                   return std::make_unique<FailingDOSOutputs>(messages, nextRun, runs, failure);
-                               }
-                               return std::make_unique<doubles::ScriptedDOSOutputs>(messages, nextRun, runs);
-                           }};
+    doubles::ScriptedDialogs dialogs;
+    doubles::CountingBeeper beeper;
+    ui::Services services{messages, settings, launcher,
+                          [this]() -> std::unique_ptr<process::DOSOutputs> {
+                              if (failure) {
+                                  return std::make_unique<FailingDOSOutputs>(messages, nextRun, runs, failure);
+                              }
+                              return std::make_unique<doubles::ScriptedDOSOutputs>(messages, nextRun, runs);
+                          },
+                          dialogs, beeper};
     app::Program program{nullptr, services};
 };
 
