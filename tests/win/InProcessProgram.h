@@ -14,6 +14,7 @@
 #include "platform/win32/Automation.h"
 #include "platform/win32/Win32Beeper.h"
 #include "platform/win32/Win32CommonDialogs.h"
+#include "platform/win32/Win32FileExistence.h"
 #include "platform/win32/Win32View.h"
 #include "process/win32/PipeDOSOutputs.h"
 #include "process/win32/Win32ProgramLauncher.h"
@@ -33,8 +34,10 @@ struct InProcessProgram {
     process::Win32ProgramLauncher launcher;
     win32::Win32CommonDialogs dialogs;
     win32::Win32Beeper beeper;
+    const win32::Win32FileExistence files;
     ui::Services services{messages, settings, launcher,
-                          [this] { return std::make_unique<process::PipeDOSOutputs>(messages); }, dialogs, beeper};
+                          [this] { return std::make_unique<process::PipeDOSOutputs>(messages); }, dialogs, beeper,
+                          files};
     app::Program program{&view, services};
 };
 

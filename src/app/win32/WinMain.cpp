@@ -11,6 +11,7 @@
 #include "platform/win32/MessageLoop.h"
 #include "platform/win32/Win32Beeper.h"
 #include "platform/win32/Win32CommonDialogs.h"
+#include "platform/win32/Win32FileExistence.h"
 #include "platform/win32/Win32MessageBox.h"
 #include "platform/win32/Win32View.h"
 #include "process/win32/PipeDOSOutputs.h"
@@ -36,9 +37,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     process::Win32ProgramLauncher launcher;
     win32::Win32CommonDialogs dialogs;
     win32::Win32Beeper beeper;
+    const win32::Win32FileExistence files;
     const ui::Services services{messages, settingsStore, launcher,
                                 [&messages] { return std::make_unique<process::PipeDOSOutputs>(messages); },
-                                dialogs, beeper};
+                                dialogs, beeper, files};
     app::Program program(&view, services);
     applicationWindow.HandOffKey = [&view](int keyCode) { view.receiveHandedOverKey(keyCode); };
 

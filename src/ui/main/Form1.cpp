@@ -5,13 +5,6 @@
 #include "ui/shared/PlayerButtons.h"
 
 namespace korvel::ui {
-namespace {
-
-// Where the window opens when no place is stored.
-constexpr int defaultLeft = 4110;
-constexpr int defaultTop = 1725;
-
-}  // namespace
 
 Form1::Form1(WindowHost* host, const Services& services, Module1& module1, ProgramWindows& windows)
     : Window(host, form1Window(), form1Layout()), services_(services), module1_(module1), windows_(windows) {
@@ -37,14 +30,14 @@ void Form1::onLoad() {
     (*this)["Combo1"].setListIndex(1);
     (*this)["comboPlayer"].setListIndex(1);
     (*this)["farbVorschau"].setFillColour(white);
-    setLeft(defaultLeft);
-    setTop(defaultTop);
-    module1_.setCompileMode(false);
-    module1_.checkInputs();
+    loadSettings();
+    // After the restored colour text, which may be blank, short or no colour at all.
     validateColour();
+    module1_.checkInputs();
 }
 
 void Form1::onUnload() {
+    saveSettings();
     windows_.miniBar.close();
     windows_.frmDOSOutput.close();
 }

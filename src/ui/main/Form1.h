@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "model/Window.h"
 #include "ui/shared/ProgramWindows.h"
 
@@ -17,6 +20,12 @@ private:
     void onLoad();
     void onUnload();
     void onTimer();
+
+    // Every key of the window: read at load, each restored value running its control's own
+    // behaviour, and written at close.
+    void loadSettings();
+    void saveSettings();
+    void restorePlayerPath(Control& field, const std::optional<std::string>& stored);
 
     // Each wires one concern of the window's fields; each lives in a file of its own.
     void wireOptionToggles();

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "settings/StoredSetting.h"
 #include "settings/TwipsText.h"
 #include "ui/output/FailureMessage.h"
 #include "ui/output/FrmDOSOutputLayout.h"
 #include "ui/shared/Module1.h"
 #include "ui/shared/Services.h"
+#include "ui/shared/WindowEdges.h"
 
 namespace korvel::ui {
 namespace {
@@ -20,6 +22,20 @@ struct TextSize {
     double points;
 };
 constexpr TextSize textSizes[] = {{"klein", 8}, {"mittel", 10}, {"gross", 12}};
+
+struct OutputSetting {
+    settings::SettingKey key;
+    WindowEdge edge;
+    bool restoredHere;  // the place is restored by the options window's load
+};
+
+// The window's own keys, in the order they are written.
+constexpr OutputSetting outputSettings[] = {
+    {{"Position", "x3", settings::SettingKind::Twips}, WindowEdge::Left, false},
+    {{"Position", "y3", settings::SettingKind::Twips}, WindowEdge::Top, false},
+    {{"Settings", "width3", settings::SettingKind::Twips}, WindowEdge::Width, true},
+    {{"Settings", "height3", settings::SettingKind::Twips}, WindowEdge::Height, true},
+};
 
 }  // namespace
 
@@ -42,22 +58,21 @@ FrmDOSOutput::~FrmDOSOutput() = default;
 void FrmDOSOutput::onLoad() {
     objDOS = services_.makeRunner();
     objDOS->ReceiveOutputs = [this](const std::string& piece) { ReceiveOutputs(piece); };
-    const settings::SettingsStore& store = services_.settings;
-    const auto width = settings::twipsFromText(store.readSetting(settings::applicationName, "Settings", "width3"));
-    const auto height = settings::twipsFromText(store.readSetting(settings::applicationName, "Settings", "height3"));
-    if (width && *width > 0) setWidth(*width);
-    if (height && *height > 0) setHeight(*height);
+    for (const OutputSetting& setting : outputSettings) {
+        if (!setting.restoredHere) continue;
+        const auto stored = settings::readStored(services_.settings, setting.key);
+        // A size of zero or less is not one the window ever had.
+        if (stored && settings::storedNumber(*stored) > 0) setEdge(*this, setting.edge, settings::storedNumber(*stored));
+    }
     // The text box follows the size the window opens with, stored or not.
     onResize();
 }
 
 void FrmDOSOutput::onUnload() {
     objDOS.reset();
-    settings::SettingsStore& store = services_.settings;
-    store.writeSetting(settings::applicationName, "Position", "x3", settings::twipsText(frame().left));
-    store.writeSetting(settings::applicationName, "Position", "y3", settings::twipsText(frame().top));
-    store.writeSetting(settings::applicationName, "Settings", "width3", settings::twipsText(frame().width));
-    store.writeSetting(settings::applicationName, "Settings", "height3", settings::twipsText(frame().height));
+    for (const OutputSetting& setting : outputSettings) {
+        settings::writeStored(services_.settings, setting.key, settings::twipsText(edgeOf(*this, setting.edge)));
+    }
 }
 
 void FrmDOSOutput::onResize() {

@@ -17,6 +17,7 @@ public:
     std::int16_t inputState = 0;  // 0 when compiler, source and SWF target look right
     bool compileMode = false;     // true: compile before opening
     bool compileFailed = false;   // the last compile printed "error"
+    bool cmdState = false;        // carried from run to run in the settings; nothing else uses it
 
     // Composes the command line into `commandLine` and the hidden `textK`.
     std::string buildCommandLine();

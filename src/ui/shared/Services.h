@@ -5,6 +5,7 @@
 
 #include "platform/Beeper.h"
 #include "platform/CommonDialogs.h"
+#include "platform/FileExistence.h"
 #include "platform/MessageBoxService.h"
 #include "process/DOSOutputs.h"
 #include "process/ProgramLauncher.h"
@@ -20,6 +21,7 @@ struct Services {
     std::function<std::unique_ptr<process::DOSOutputs>()> makeRunner;
     platform::CommonDialogs& dialogs;
     platform::Beeper& beeper;
+    const platform::FileExistence& files;
 };
 
 }  // namespace korvel::ui

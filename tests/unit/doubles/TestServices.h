@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,8 +97,22 @@ public:
     int beeps = 0;
 };
 
+// A disk that holds exactly the files it is told of.
+class KnownFiles : public platform::FileExistence {
+public:
+    KnownFiles() = default;
+    explicit KnownFiles(std::set<std::string> files) : existing(std::move(files)) {}
+    bool fileExists(const std::string& path) const override { return existing.count(path) > 0; }
+    std::set<std::string> existing;
+};
+
 // The program with test doubles for every platform service and no native windows.
 struct TestProgram {
+    TestProgram() = default;
+    // Starts as a later run would find the store and the disk.
+    explicit TestProgram(const std::vector<settings::StoredText>& stored, std::set<std::string> existingFiles = {})
+        : settings(stored), files(std::move(existingFiles)) {}
+
     support::RecordingMessageBox messages;
     settings::MemorySettingsStore settings;
     RecordingLauncher launcher;
@@ -105,9 +120,10 @@ struct TestProgram {
     std::vector<std::string> compilerRuns;
     ScriptedDialogs dialogs;
     CountingBeeper beeper;
+    KnownFiles files;
     ui::Services services{messages, settings, launcher,
                           [this] { return std::make_unique<ScriptedDOSOutputs>(messages, nextRun, compilerRuns); },
-                          dialogs, beeper};
+                          dialogs, beeper, files};
     app::Program program{nullptr, services};
     ui::Window& form1 = program.form1();
 };

@@ -70,6 +70,7 @@ protected:
     std::exception_ptr failure;  // when set before the window loads, its runs fail with it
     doubles::ScriptedDialogs dialogs;
     doubles::CountingBeeper beeper;
+    doubles::KnownFiles files;
     ui::Services services{messages, settings, launcher,
                           [this]() -> std::unique_ptr<process::DOSOutputs> {
                               if (failure) {
@@ -77,7 +78,7 @@ protected:
                               }
                               return std::make_unique<doubles::ScriptedDOSOutputs>(messages, nextRun, runs);
                           },
-                          dialogs, beeper};
+                          dialogs, beeper, files};
     app::Program program{nullptr, services};
 };
 

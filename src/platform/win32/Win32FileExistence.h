@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/FileExistence.h"
+
+namespace korvel::win32 {
+
+class Win32FileExistence : public platform::FileExistence {
+public:
+    bool fileExists(const std::string& path) const override;
+};
+
+}  // namespace korvel::win32
