@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/Colorful.h"
 #include "model/Window.h"
 
 namespace korvel::ui {
@@ -15,6 +16,7 @@ Control::Control(Window& owner, ControlDesign design)
       enabled_(design_.enabled),
       visible_(design_.visible),
       foreColour_(design_.foreColour),
+      fillColour_(design_.fillColour),
       fillStyle_(design_.fillStyle),
       fontSize_(design_.font.points),
       place_(design_.place) {}
@@ -152,6 +154,10 @@ void Control::userClick() {
         case ControlKind::OptionButton:
             setValue(1);
             break;
+        case ControlKind::Colorful:
+            colorfulClicked(*this);
+            raise(Click);
+            break;
         default:
             raise(Click);
             break;
@@ -162,8 +168,15 @@ void Control::elapse() {
     if (enabled_) raise(Timer);
 }
 
-void Control::gotFocus() { raise(GotFocus); }
-void Control::lostFocus() { raise(LostFocus); }
+void Control::gotFocus() {
+    if (kind() == ControlKind::Colorful) colorfulFocusChanged(*this, true);
+    raise(GotFocus);
+}
+
+void Control::lostFocus() {
+    if (kind() == ControlKind::Colorful) colorfulFocusChanged(*this, false);
+    raise(LostFocus);
+}
 
 bool Control::validate() {
     bool cancel = false;

@@ -128,7 +128,7 @@ private:
     bool enabled_ = true;
     bool visible_ = true;
     Colour foreColour_;
-    Colour fillColour_ = white;
+    Colour fillColour_;
     FillStyle fillStyle_;
     double fontSize_;
     int selectionStart_ = 0;

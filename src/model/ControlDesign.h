@@ -25,6 +25,7 @@ enum class ControlKind {
     Timer,
     Menu,
     MenuItem,
+    Colorful,
 };
 
 // Twips; relative to the container's top-left corner (a tab strip's or frame's outer corner).
@@ -68,6 +69,7 @@ struct ControlDesign {
     Colour foreColour = systemWindowText;
     std::optional<Colour> backColour;    // unset: the platform's usual colour for the kind
     FillStyle fillStyle = FillStyle::Solid;
+    Colour fillColour = white;           // shapes and swatches
     Font font;
     int interval = 0;                    // timer, milliseconds
 };
