@@ -10,6 +10,8 @@
 #include "platform/win32/artwork/Artwork.h"
 #include "platform/win32/base/TextConversion.h"
 #include "platform/win32/base/WindowClass.h"
+#include "ui/model/ControlGeometry.h"
+#include "ui/model/Twips.h"
 
 namespace korvel::win32 {
 namespace {
@@ -130,9 +132,9 @@ NativeWindow::~NativeWindow() {
 void NativeWindow::createWindow() {
     const ui::WindowDesign& design = model_->design();
     const WindowStyles styles = windowStyles(design);
-    RECT outer{twipsToPixels(design.clientLeft, dpi_), twipsToPixels(design.clientTop, dpi_),
-               twipsToPixels(design.clientLeft + design.clientWidth, dpi_),
-               twipsToPixels(design.clientTop + design.clientHeight, dpi_)};
+    RECT outer{ui::twipsToPixels(design.clientLeft, dpi_), ui::twipsToPixels(design.clientTop, dpi_),
+               ui::twipsToPixels(design.clientLeft + design.clientWidth, dpi_),
+               ui::twipsToPixels(design.clientTop + design.clientHeight, dpi_)};
     UniqueMenu menuBar = makeMenuBar(*model_, firstControlId);
     AdjustWindowRectEx(&outer, styles.style, menuBar ? TRUE : FALSE, styles.extendedStyle);
     handle_ = CreateWindowExW(styles.extendedStyle, windowClassName, toWide(design.caption).c_str(), styles.style,
@@ -280,34 +282,14 @@ void NativeWindow::createToolTips() {
 }
 
 RECT NativeWindow::pixelRect(const ui::Control& control) const {
-    ui::Rect place = control.place();
-    for (std::string container = control.design().container; !container.empty();) {
-        const ui::Control& parent = (*model_)[container];
-        place.left += parent.place().left;
-        place.top += parent.place().top;
-        container = parent.design().container;
-    }
-    return {twipsToPixels(place.left, dpi_), twipsToPixels(place.top, dpi_),
-            twipsToPixels(place.left + place.width, dpi_), twipsToPixels(place.top + place.height, dpi_)};
-}
-
-bool NativeWindow::shownOnScreen(const ui::Control& control) const {
-    if (!control.visible()) return false;
-    int tab = control.design().tab;
-    for (std::string container = control.design().container; !container.empty();) {
-        const ui::Control& parent = (*model_)[container];
-        if (!parent.visible()) return false;
-        if (parent.kind() == ControlKind::TabStrip && parent.currentTab() != tab) return false;
-        tab = parent.design().tab;
-        container = parent.design().container;
-    }
-    return true;
+    const ui::PixelRect place = ui::twipsToPixels(ui::placeInWindow(control), dpi_);
+    return {place.left, place.top, place.right, place.bottom};
 }
 
 void NativeWindow::refreshVisibility() {
     for (NativeControl& native : controls_) {
         if (!native.handle) continue;
-        const bool shown = shownOnScreen(*native.model);
+        const bool shown = ui::shownOnScreen(*native.model);
         // The style bit, not IsWindowVisible: that is false for every child of a hidden window.
         const bool styledVisible = (GetWindowLongW(native.handle, GWL_STYLE) & WS_VISIBLE) != 0;
         if (shown != styledVisible) {
@@ -333,8 +315,8 @@ void NativeWindow::mirrorTimer(NativeControl& native) {
 ui::Rect NativeWindow::outerFrameInTwips() const {
     RECT outer;
     GetWindowRect(handle_, &outer);
-    return {pixelsToTwips(outer.left, dpi_), pixelsToTwips(outer.top, dpi_),
-            pixelsToTwips(outer.right - outer.left, dpi_), pixelsToTwips(outer.bottom - outer.top, dpi_)};
+    return {ui::pixelsToTwips(outer.left, dpi_), ui::pixelsToTwips(outer.top, dpi_),
+            ui::pixelsToTwips(outer.right - outer.left, dpi_), ui::pixelsToTwips(outer.bottom - outer.top, dpi_)};
 }
 
 NativeWindow::NativeControl* NativeWindow::byId(UINT id) {
@@ -362,8 +344,8 @@ void NativeWindow::windowChanged(ui::Window& window, ui::WindowProperty property
         case ui::WindowProperty::Place: {
             const ui::Rect& frame = window.frame();
             mirroringPlace_ = true;
-            SetWindowPos(handle_, nullptr, twipsToPixels(frame.left, dpi_), twipsToPixels(frame.top, dpi_),
-                         twipsToPixels(frame.width, dpi_), twipsToPixels(frame.height, dpi_),
+            SetWindowPos(handle_, nullptr, ui::twipsToPixels(frame.left, dpi_), ui::twipsToPixels(frame.top, dpi_),
+                         ui::twipsToPixels(frame.width, dpi_), ui::twipsToPixels(frame.height, dpi_),
                          SWP_NOZORDER | SWP_NOACTIVATE);
             mirroringPlace_ = false;
             break;

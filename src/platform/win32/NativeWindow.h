@@ -63,7 +63,6 @@ private:
     void mirrorTimer(NativeControl& native);
 
     RECT pixelRect(const ui::Control& control) const;
-    bool shownOnScreen(const ui::Control& control) const;
     ui::Rect outerFrameInTwips() const;
     NativeControl* byId(UINT id);
     NativeControl* byHandle(HWND handle);
