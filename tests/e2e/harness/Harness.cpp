@@ -33,7 +33,7 @@ KorvelProcess::KorvelProcess() {
     if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                        &started)) {
         process_.reset(started.hProcess);
-        CloseHandle(started.hThread);
+        const win32::UniqueHandle thread(started.hThread);
         processId_ = started.dwProcessId;
     }
 }
@@ -172,10 +172,8 @@ void saveScreenshot(const RECT& area, const std::string& name) {
 void clearStoredSettings() { RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Wendrik"); }
 
 bool storedSettingsExist() {
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Wendrik", 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
-    RegCloseKey(key);
-    return true;
+    win32::UniqueRegistryKey key;
+    return RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Wendrik", 0, KEY_READ, key.put()) == ERROR_SUCCESS;
 }
 
 }  // namespace korvel::e2e
