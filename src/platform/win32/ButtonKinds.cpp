@@ -9,7 +9,8 @@ namespace {
 // The kinds made from the BUTTON class; a click (or BM_CLICK) reaches the model as a user's click.
 class ButtonFamilyKind : public NativeKind {
 public:
-    constexpr explicit ButtonFamilyKind(DWORD style, DWORD extendedStyle = 0) : style_(style), extendedStyle_(extendedStyle) {}
+    constexpr explicit ButtonFamilyKind(DWORD style, DWORD extendedStyle = 0)
+        : style_(style), extendedStyle_(extendedStyle) {}
     NativeClass nativeClass(const ui::ControlDesign& /*design*/) const override {
         return {WC_BUTTONW, childStyle | style_, extendedStyle_};
     }

@@ -19,14 +19,16 @@ std::wstring windowText(HWND window) {
     return text;
 }
 
-LRESULT CALLBACK keyPressProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data) {
+// Each typed character goes through the model's KeyPress first, which may change or discard it.
+LRESULT CALLBACK keyPressSubclass(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                  DWORD_PTR data) {
     if (message == WM_CHAR) {
         auto* control = reinterpret_cast<ui::Control*>(data);
         const int passed = control->keyPress(static_cast<int>(wParam));
         if (passed == 0) return 0;
         wParam = static_cast<WPARAM>(passed);
     } else if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(edit, keyPressProc, id);
+        RemoveWindowSubclass(edit, keyPressSubclass, id);
     }
     return DefSubclassProc(edit, message, wParam, lParam);
 }
@@ -57,7 +59,7 @@ public:
     void setUp(NativeControl& native, const RECT& /*place*/) const override {
         const int maxLength = native.model->design().maxLength;
         if (maxLength > 0) SendMessageW(native.handle, EM_LIMITTEXT, maxLength, 0);
-        SetWindowSubclass(native.handle, keyPressProc, native.id, reinterpret_cast<DWORD_PTR>(native.model));
+        SetWindowSubclass(native.handle, keyPressSubclass, native.id, reinterpret_cast<DWORD_PTR>(native.model));
     }
 
     void mirror(NativeControl& native, ui::ControlProperty property) const override {
