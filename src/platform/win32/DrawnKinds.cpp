@@ -4,7 +4,7 @@
 namespace korvel::win32 {
 namespace {
 
-class ShapeKind final : public NativeKind {
+class ShapeKind final : public BackgroundKind {
 public:
     NativeClass nativeClass(const ui::ControlDesign& /*design*/) const override {
         return {shapeClassName, childStyle, 0};
@@ -12,10 +12,9 @@ public:
     void prepare(NativeControl& native, GdiCache& cache, int /*dpi*/) const override {
         native.handler = std::make_unique<DrawnControl>(*native.model, cache, nullptr);
     }
-    Stacking stacking() const override { return Stacking::BelowControls; }
 };
 
-class PictureKind final : public NativeKind {
+class PictureKind final : public BackgroundKind {
 public:
     NativeClass nativeClass(const ui::ControlDesign& /*design*/) const override {
         return {pictureClassName, childStyle, 0};
@@ -24,7 +23,6 @@ public:
         native.icon = designedPicture(native.model->design(), dpi);
         native.handler = std::make_unique<DrawnControl>(*native.model, cache, native.icon.get());
     }
-    Stacking stacking() const override { return Stacking::BelowControls; }
 };
 
 constexpr ShapeKind shape;

@@ -6,16 +6,15 @@
 namespace korvel::win32 {
 namespace {
 
-class LabelKind final : public NativeKind {
+class LabelKind final : public BackgroundKind {
 public:
     NativeClass nativeClass(const ui::ControlDesign& design) const override {
         return {WC_STATICW, childStyle | (design.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP), 0};
     }
-    Stacking stacking() const override { return Stacking::BelowControls; }
 };
 
 // A label that is clicked like a link, under the hand cursor.
-class LinkLabelKind final : public NativeKind {
+class LinkLabelKind final : public BackgroundKind {
 public:
     NativeClass nativeClass(const ui::ControlDesign& /*design*/) const override {
         return {WC_STATICW, childStyle | SS_LEFTNOWORDWRAP | SS_NOTIFY, 0};
@@ -24,7 +23,6 @@ public:
         if (code == STN_CLICKED) native.model->userClick();
     }
     const wchar_t* cursor() const override { return IDC_HAND; }
-    Stacking stacking() const override { return Stacking::BelowControls; }
 };
 
 constexpr LabelKind label;

@@ -24,6 +24,12 @@ extern const NativeKind& menuItemKind;
 // The icon of a picture or a picture button, drawn for the screen's DPI.
 UniqueIcon designedPicture(const ui::ControlDesign& design, int dpi);
 
+// Labels, shapes and pictures: they lie below the other controls.
+class BackgroundKind : public NativeKind {
+public:
+    Stacking stacking() const override { return Stacking::BelowControls; }
+};
+
 // Every window kind is a child that clips its siblings.
 inline constexpr DWORD childStyle = WS_CHILD | WS_CLIPSIBLINGS;
 
