@@ -14,6 +14,7 @@
 #include "platform/win32/Win32FileExistence.h"
 #include "platform/win32/Win32MessageBox.h"
 #include "platform/win32/Win32View.h"
+#include "platform/win32/base/Sessions.h"
 #include "process/win32/PipeDOSOutputs.h"
 #include "process/win32/Win32ProgramLauncher.h"
 #include "settings/win32/RegistrySettingsStore.h"
@@ -22,10 +23,7 @@ using namespace korvel;
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // Drag and drop needs OLE on this thread for the program's whole life.
-    struct OleSession {
-        OleSession() { OleInitialize(nullptr); }
-        ~OleSession() { OleUninitialize(); }
-    } ole;
+    const win32::OleSession ole;
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
 

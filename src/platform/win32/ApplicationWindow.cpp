@@ -1,7 +1,6 @@
 #include "platform/win32/ApplicationWindow.h"
 
 #include "platform/win32/base/TextConversion.h"
-#include "platform/win32/base/WindowClass.h"
 
 namespace korvel::win32 {
 
@@ -13,9 +12,9 @@ UINT ApplicationWindow::handOffMessage() {
 ApplicationWindow::ApplicationWindow(HINSTANCE instance, const std::string& className, const std::string& title)
     : title_(title) {
     const std::wstring wideClassName = toWide(className);
-    registerWindowClass(instance, wideClassName.c_str(), windowProc, nullptr);
+    registerWindowClass(instance, wideClassName.c_str(), nullptr);
     handle_ = CreateWindowExW(0, wideClassName.c_str(), toWide(title).c_str(), WS_POPUP, 0, 0, 0, 0, nullptr,
-                              nullptr, instance, this);
+                              nullptr, instance, creationParameter(*this));
 }
 
 ApplicationWindow::~ApplicationWindow() {
@@ -27,14 +26,9 @@ void ApplicationWindow::setTitle(const std::string& title) {
     SetWindowTextW(handle_, toWide(title).c_str());
 }
 
-LRESULT CALLBACK ApplicationWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<ApplicationWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self && message == handOffMessage()) {
-        if (self->HandOffKey) self->HandOffKey(static_cast<int>(wParam));
+LRESULT ApplicationWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == handOffMessage()) {
+        if (HandOffKey) HandOffKey(static_cast<int>(wParam));
         return 1;
     }
     return DefWindowProcW(window, message, wParam, lParam);

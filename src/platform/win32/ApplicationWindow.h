@@ -5,14 +5,16 @@
 #include <functional>
 #include <string>
 
+#include "platform/win32/base/WindowClass.h"
+
 namespace korvel::win32 {
 
 // The process's hidden top-level application window: a second start finds the running instance
 // by its class and text, and hands the request to it through the message below.
-class ApplicationWindow {
+class ApplicationWindow : private MessageHandler {
 public:
     ApplicationWindow(HINSTANCE instance, const std::string& className, const std::string& title);
-    ~ApplicationWindow();
+    ~ApplicationWindow() override;
     ApplicationWindow(const ApplicationWindow&) = delete;
     ApplicationWindow& operator=(const ApplicationWindow&) = delete;
 
@@ -27,7 +29,7 @@ public:
     static UINT handOffMessage();
 
 private:
-    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
     HWND handle_ = nullptr;
     std::string title_;

@@ -9,9 +9,6 @@
 
 namespace korvel::win32 {
 
-inline void deleteDc(HDC dc) { ::DeleteDC(dc); }
-using UniqueDc = UniqueResource<HDC, deleteDc>;
-
 // The advances of one font's characters, each measured once, on first use. Tabs stop every eight
 // average characters; line breaks take no room.
 class CharacterWidths {
@@ -25,7 +22,7 @@ public:
     int advance(wchar_t character, int x);
 
 private:
-    UniqueDc dc_;
+    UniqueDeviceContext dc_;
     HFONT font_ = nullptr;
     std::vector<std::int16_t> widths_;  // by UTF-16 unit; negative while not measured
     int lineHeight_ = 1;

@@ -2,39 +2,21 @@
 
 #include <cstring>
 
+#include "platform/win32/base/Sessions.h"
 #include "platform/win32/base/UniqueHandle.h"
 
 namespace korvel::win32 {
-namespace {
-
-inline void freeGlobal(HGLOBAL memory) { ::GlobalFree(memory); }
-using UniqueGlobal = UniqueResource<HGLOBAL, freeGlobal>;
-
-class OpenClipboardScope {
-public:
-    explicit OpenClipboardScope(HWND owner) : open_(OpenClipboard(owner) != FALSE) {}
-    ~OpenClipboardScope() {
-        if (open_) CloseClipboard();
-    }
-    OpenClipboardScope(const OpenClipboardScope&) = delete;
-    OpenClipboardScope& operator=(const OpenClipboardScope&) = delete;
-    explicit operator bool() const { return open_; }
-
-private:
-    bool open_;
-};
-
-}  // namespace
 
 bool copyToClipboard(HWND owner, std::wstring_view text) {
     UniqueGlobal memory(GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t)));
     if (!memory) return false;
-    auto* target = static_cast<wchar_t*>(GlobalLock(memory.get()));
-    if (!target) return false;
-    std::memcpy(target, text.data(), text.size() * sizeof(wchar_t));
-    target[text.size()] = L'\0';
-    GlobalUnlock(memory.get());
-    const OpenClipboardScope clipboard(owner);
+    {
+        const LockedGlobal<wchar_t> target(memory.get());
+        if (!target) return false;
+        std::memcpy(target.get(), text.data(), text.size() * sizeof(wchar_t));
+        target.get()[text.size()] = L'\0';
+    }
+    const OpenClipboardSession clipboard(owner);
     if (!clipboard || !EmptyClipboard()) return false;
     // Once set, the memory belongs to the clipboard.
     if (!SetClipboardData(CF_UNICODETEXT, memory.get())) return false;

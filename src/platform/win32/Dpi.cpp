@@ -1,13 +1,12 @@
 #include "platform/win32/Dpi.h"
 
-#include <windows.h>
+#include "platform/win32/base/DeviceContexts.h"
 
 namespace korvel::win32 {
 
 int screenDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    const WindowDeviceContext screen;
+    const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSY);
     return dpi > 0 ? dpi : 96;
 }
 

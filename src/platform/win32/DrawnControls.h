@@ -4,6 +4,7 @@
 
 #include "model/Control.h"
 #include "platform/win32/GdiCache.h"
+#include "platform/win32/base/WindowClass.h"
 
 namespace korvel::win32 {
 
@@ -11,13 +12,23 @@ namespace korvel::win32 {
 inline constexpr const wchar_t* shapeClassName = L"KorvelShape";
 inline constexpr const wchar_t* pictureClassName = L"KorvelPicture";
 
-// What a drawn control paints from; passed as the creation parameter, owned by the caller.
-struct DrawnControl {
-    const ui::Control* control = nullptr;
-    GdiCache* cache = nullptr;
-    HICON icon = nullptr;
-};
+// Paints a shape or a picture from its model; the icon is the caller's, for a picture.
+class DrawnControl final : public MessageHandler {
+public:
+    DrawnControl(const ui::Control& control, GdiCache& cache, HICON icon)
+        : control_(control), cache_(cache), icon_(icon) {}
 
-void registerDrawnControlClasses(HINSTANCE instance);
+    static void registerClasses(HINSTANCE instance);
+
+private:
+    LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+    void onPaint(HWND window);
+    void paintShape(HDC dc, const RECT& area);
+    void paintPicture(HDC dc, const RECT& area);
+
+    const ui::Control& control_;
+    GdiCache& cache_;
+    HICON icon_;
+};
 
 }  // namespace korvel::win32

@@ -2,6 +2,9 @@
 
 #include <shellapi.h>
 
+#include <type_traits>
+
+#include "platform/win32/base/Sessions.h"
 #include "platform/win32/base/TextConversion.h"
 
 namespace korvel::win32 {
@@ -44,14 +47,13 @@ ui::DropData dropDataOf(IDataObject* data) {
     STGMEDIUM medium{};
     if (!data || FAILED(data->GetData(&format, &medium))) return {};
     std::vector<std::string> files;
-    if (auto drop = static_cast<HDROP>(GlobalLock(medium.hGlobal))) {
-        const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    if (const LockedGlobal<std::remove_pointer_t<HDROP>> drop(medium.hGlobal); drop) {
+        const UINT count = DragQueryFileW(drop.get(), 0xFFFFFFFF, nullptr, 0);
         for (UINT index = 0; index < count; ++index) {
-            std::wstring path(DragQueryFileW(drop, index, nullptr, 0) + 1, L'\0');
-            path.resize(DragQueryFileW(drop, index, path.data(), static_cast<UINT>(path.size())));
+            std::wstring path(DragQueryFileW(drop.get(), index, nullptr, 0) + 1, L'\0');
+            path.resize(DragQueryFileW(drop.get(), index, path.data(), static_cast<UINT>(path.size())));
             files.push_back(toUtf8(path));
         }
-        GlobalUnlock(medium.hGlobal);
     }
     ReleaseStgMedium(&medium);
     return {std::move(files)};

@@ -7,9 +7,6 @@
 
 namespace korvel::win32 {
 
-inline void destroyMenu(HMENU menu) { ::DestroyMenu(menu); }
-using UniqueMenu = UniqueResource<HMENU, destroyMenu>;
-
 // The menu bar of a window made from its Menu and MenuItem controls, empty when it has none. An
 // item's command id is `firstId` plus the item's index among the window's controls.
 UniqueMenu makeMenuBar(const ui::Window& window, UINT firstId);

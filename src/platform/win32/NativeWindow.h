@@ -2,15 +2,12 @@
 
 #include <windows.h>
 
-#include <memory>
 #include <vector>
 
 #include "model/Window.h"
-#include "platform/win32/DrawnControls.h"
-#include "platform/win32/FileDropTarget.h"
 #include "platform/win32/GdiCache.h"
-#include "platform/win32/OutputTextView.h"
-#include "platform/win32/base/UniqueHandle.h"
+#include "platform/win32/NativeControl.h"
+#include "platform/win32/base/WindowClass.h"
 
 namespace korvel::win32 {
 
@@ -18,8 +15,8 @@ class Win32View;
 
 // The native side of one model window: a top-level window with a native control for every model
 // control, made from the layout table. It mirrors model changes and turns notifications into
-// model events.
-class NativeWindow : public ui::WindowObserver, public ui::ControlObserver {
+// model events; what differs between kinds of control it leaves to each kind's NativeKind.
+class NativeWindow : public ui::WindowObserver, public ui::ControlObserver, private MessageHandler {
 public:
     NativeWindow(Win32View& view, ui::Window& model);
     ~NativeWindow() override;
@@ -36,20 +33,7 @@ public:
     static void registerClass(HINSTANCE instance);
 
 private:
-    struct NativeControl {
-        ui::Control* model = nullptr;
-        HWND handle = nullptr;
-        UINT id = 0;
-        UniqueIcon icon;
-        std::unique_ptr<DrawnControl> drawn;
-        std::unique_ptr<FileDropRegistration> dropTarget;
-        std::unique_ptr<OutputTextView> textView;
-    };
-
-    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                     DWORD_PTR data);
-    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void createWindow();
     void createControls();
@@ -57,21 +41,22 @@ private:
     void createToolTips();
     void stackLikeTheDesign();
     void applyFont(NativeControl& native);
-    void sizeLabelToCaption(NativeControl& native);
     void placeControl(NativeControl& native);
     void refreshVisibility();
-    void mirrorTimer(NativeControl& native);
+    void mirrorShared(NativeControl& native, ui::ControlProperty property);
 
     RECT pixelRect(const ui::Control& control) const;
-    bool shownOnScreen(const ui::Control& control) const;
     ui::Rect outerFrameInTwips() const;
     NativeControl* byId(UINT id);
     NativeControl* byHandle(HWND handle);
+    NativeControl* byModel(const ui::Control& control);
 
     void onCommand(UINT id, UINT code);
     LRESULT onNotify(const NMHDR& header);
     LRESULT onControlColour(HDC dc, HWND control);
+    void onTimer(UINT id);
     bool onSetCursor(HWND target);
+    void onMoved();
 
     Win32View& view_;
     ui::Window* model_;

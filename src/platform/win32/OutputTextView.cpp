@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/win32/Clipboard.h"
+#include "platform/win32/base/DeviceContexts.h"
 #include "platform/win32/base/TextConversion.h"
-#include "platform/win32/base/WindowClass.h"
 
 namespace korvel::win32 {
 namespace {
@@ -23,24 +23,10 @@ constexpr int narrowestWrapInCharacters = 16;
 
 bool keyHeld(int key) { return GetKeyState(key) < 0; }
 
-class PaintScope {
-public:
-    explicit PaintScope(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
-    ~PaintScope() { EndPaint(window_, &paint_); }
-    PaintScope(const PaintScope&) = delete;
-    PaintScope& operator=(const PaintScope&) = delete;
-    HDC dc() const { return dc_; }
-
-private:
-    HWND window_;
-    PAINTSTRUCT paint_{};
-    HDC dc_;
-};
-
 }  // namespace
 
 void OutputTextView::registerClass(HINSTANCE instance) {
-    registerWindowClass(instance, outputTextViewClassName, windowProc, IDC_IBEAM);
+    registerWindowClass(instance, outputTextViewClassName, IDC_IBEAM);
 }
 
 bool OutputTextView::mirror(ui::ControlProperty property) {
@@ -63,24 +49,14 @@ bool OutputTextView::mirror(ui::ControlProperty property) {
     }
 }
 
-LRESULT CALLBACK OutputTextView::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<OutputTextView*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<OutputTextView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (message == WM_NCDESTROY && self) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        self->window_ = nullptr;
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    if (!self) return DefWindowProcW(window, message, wParam, lParam);
-    return self->handleMessage(message, wParam, lParam);
-}
-
-LRESULT OutputTextView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT OutputTextView::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_NCCREATE:
+            window_ = window;
+            return DefWindowProcW(window, message, wParam, lParam);
+        case WM_NCDESTROY:
+            window_ = nullptr;
+            return DefWindowProcW(window, message, wParam, lParam);
         case WM_CREATE:
             onCreate();
             return 0;
@@ -224,8 +200,8 @@ void OutputTextView::onSetFont(HFONT font, bool redraw) {
 }
 
 void OutputTextView::onPaint() {
-    const PaintScope paint(window_);
-    HDC dc = paint.dc();
+    const PaintDeviceContext paint(window_);
+    HDC dc = paint.get();
     // The parent picks the colours, as it does for its edit controls.
     const auto dcParameter = reinterpret_cast<WPARAM>(dc);
     auto brush = reinterpret_cast<HBRUSH>(

@@ -6,6 +6,7 @@
 #include "platform/win32/CharacterWidths.h"
 #include "platform/win32/MirroredText.h"
 #include "platform/win32/WrappedLines.h"
+#include "platform/win32/base/WindowClass.h"
 
 namespace korvel::win32 {
 
@@ -15,7 +16,7 @@ inline constexpr const wchar_t* outputTextViewClassName = L"KorvelOutputText";
 // it follows the model's text as it grows, lays out and paints only the lines in view, and shows
 // what was appended a few times a second at most. It answers the text and selection messages of
 // an edit control; WM_SETTEXT from outside counts as a change of the text.
-class OutputTextView {
+class OutputTextView final : public MessageHandler {
 public:
     explicit OutputTextView(ui::Control& model) : model_(model) {}
     OutputTextView(const OutputTextView&) = delete;
@@ -28,8 +29,7 @@ public:
     bool mirror(ui::ControlProperty property);
 
 private:
-    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void onCreate();
     void onPaint();

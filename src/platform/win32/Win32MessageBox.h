@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/win32/ApplicationWindow.h"
 #include "platform/MessageBoxService.h"
+#include "platform/win32/ApplicationWindow.h"
 
 namespace korvel::win32 {
 

@@ -16,7 +16,7 @@ int currentShiftState() {
 Win32View::Win32View(HINSTANCE instance, HWND applicationWindow)
     : instance_(instance), applicationWindow_(applicationWindow) {
     NativeWindow::registerClass(instance);
-    registerDrawnControlClasses(instance);
+    DrawnControl::registerClasses(instance);
     OutputTextView::registerClass(instance);
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "process/DOSOutputs.h"
 #include "platform/MessageBoxService.h"
+#include "process/DOSOutputs.h"
 
 namespace korvel::process {
 

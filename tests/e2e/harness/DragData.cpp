@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/win32/base/Sessions.h"
 #include "platform/win32/base/TextConversion.h"
 
 namespace korvel::e2e {
@@ -25,8 +26,7 @@ public:
         if (!found) return DV_E_FORMATETC;
         HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, found->bytes.size());
         if (!memory) return E_OUTOFMEMORY;
-        std::memcpy(GlobalLock(memory), found->bytes.data(), found->bytes.size());
-        GlobalUnlock(memory);
+        std::memcpy(win32::LockedGlobal<void>(memory).get(), found->bytes.data(), found->bytes.size());
         // The receiver owns the copy and frees it.
         *medium = {};
         medium->tymed = TYMED_HGLOBAL;

@@ -25,7 +25,7 @@ KorvelProcess::KorvelProcess() {
     if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                        &started)) {
         process_.reset(started.hProcess);
-        CloseHandle(started.hThread);
+        const win32::UniqueHandle thread(started.hThread);
         processId_ = started.dwProcessId;
     }
 }

@@ -7,20 +7,13 @@
 #include <thread>
 
 #include "harness/Harness.h"
+#include "platform/win32/base/Sessions.h"
 
 namespace korvel::e2e {
 namespace {
 
 constexpr auto dragTimeout = std::chrono::seconds(20);
 constexpr int movementSteps = 8;
-
-class OleSession {
-public:
-    OleSession() { OleInitialize(nullptr); }
-    ~OleSession() { OleUninitialize(); }
-    OleSession(const OleSession&) = delete;
-    OleSession& operator=(const OleSession&) = delete;
-};
 
 // Wine's drag tracker takes the mouse button from this thread's key state, which synthetic
 // input does not set; so the source drops on a signal of its own, once the position that the
@@ -83,7 +76,7 @@ bool moveOnto(HWND target) {
 }  // namespace
 
 DropOutcome dragAndDrop(const DragData& data, HWND target) {
-    OleSession session;
+    const win32::OleSession session;
     const ComReference<IDataObject> dataObject = makeDataObject(data);
     const ComReference<SignalledDropSource> source(new SignalledDropSource(target));
     DropOutcome outcome{E_FAIL, DROPEFFECT_NONE};

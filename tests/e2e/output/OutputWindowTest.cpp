@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "harness/Harness.h"
+#include "platform/win32/base/DeviceContexts.h"
 #include "platform/win32/base/TextConversion.h"
 
 namespace korvel::e2e {
@@ -22,9 +23,8 @@ std::string compilerOutputLines() {
 const std::string compilerOutput = compilerOutputLines();
 
 int twipsPerPixel() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
+    const win32::WindowDeviceContext screen;
+    const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSX);
     return 1440 / dpi;
 }
 

@@ -6,7 +6,12 @@
 #include <memory>
 
 #include "harness/Harness.h"
+#include "model/ControlGeometry.h"
+#include "model/Twips.h"
+#include "model/Window.h"
+#include "platform/win32/base/DeviceContexts.h"
 #include "platform/win32/base/TextConversion.h"
+#include "platform/win32/base/UniqueHandle.h"
 #include "ui/main/Form1Layout.h"
 
 namespace korvel::e2e {
@@ -16,7 +21,7 @@ using ui::ControlKind;
 using ui::ControlDesign;
 
 constexpr int dpi = 96;
-int pixels(int twips) { return (twips * dpi + 720) / 1440; }
+int pixels(int twips) { return ui::twipsToPixels(twips, dpi); }
 
 // The options window of one running Korvel, shared by the layout checks.
 class MainWindowLayoutTest : public ::testing::Test {
@@ -25,8 +30,12 @@ protected:
         clearStoredSettings();
         korvel = std::make_unique<KorvelProcess>();
         form1 = korvel->waitForVisibleWindow("Form1");
+        designed = std::make_unique<ui::Window>(nullptr, ui::form1Window(), ui::form1Layout());
     }
-    static void TearDownTestSuite() { korvel.reset(); }
+    static void TearDownTestSuite() {
+        korvel.reset();
+        designed.reset();
+    }
 
     static void showTab(int tab) {
         HWND tabStrip = findControl(form1, "SSTab1");
@@ -34,47 +43,25 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return SendMessageW(tabStrip, TCM_GETCURSEL, 0, 0) == tab; }));
     }
 
-    // Place in the window's client area: the table gives it relative to the containers.
-    static ui::Rect absolutePlace(const ControlDesign& design) {
-        ui::Rect place = design.place;
-        for (std::string container = design.container; !container.empty();) {
-            const ControlDesign& parent = designNamed(container);
-            place.left += parent.place.left;
-            place.top += parent.place.top;
-            container = parent.container;
-        }
-        return place;
-    }
-    static int tabOf(const ControlDesign& design) {
-        return design.container == "SSTab1" ? design.tab
-               : design.container.empty()   ? -1
-                                          : tabOf(designNamed(design.container));
-    }
-    static const ControlDesign& designNamed(const std::string& name) {
-        for (const ControlDesign& design : ui::form1Layout()) {
-            if (design.name == name) return design;
-        }
-        throw std::out_of_range(name);
-    }
-
     // Font handles belong to their process: measure with a font of our own made alike.
     static SIZE captionExtent(const ControlDesign& design) {
-        HDC dc = GetDC(nullptr);
-        HFONT font = CreateFontW(-MulDiv(static_cast<int>(design.font.points * 100), dpi, 7200), 0, 0, 0,
-                                 design.font.bold ? FW_BOLD : FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
-                                 win32::toWide(design.font.name).c_str());
-        HGDIOBJ previous = SelectObject(dc, font);
+        const win32::UniqueGdiObject font(CreateFontW(-MulDiv(static_cast<int>(design.font.points * 100), dpi, 7200),
+                                                      0, 0, 0, design.font.bold ? FW_BOLD : FW_NORMAL, 0, 0, 0,
+                                                      DEFAULT_CHARSET, 0, 0, 0, 0,
+                                                      win32::toWide(design.font.name).c_str()));
+        const win32::WindowDeviceContext dc;
+        const win32::SelectedObject selected(dc.get(), font.get());
         std::wstring caption = win32::toWide(design.caption);
         RECT extent{};
-        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &extent, DT_CALCRECT | DT_SINGLELINE);
-        SelectObject(dc, previous);
-        DeleteObject(font);
-        ReleaseDC(nullptr, dc);
+        DrawTextW(dc.get(), caption.c_str(), static_cast<int>(caption.size()), &extent,
+                  DT_CALCRECT | DT_SINGLELINE);
         return {extent.right, extent.bottom};
     }
 
     static inline std::unique_ptr<KorvelProcess> korvel;
     static inline HWND form1 = nullptr;
+    // The window as designed, for what its geometry says the screen shows.
+    static inline std::unique_ptr<ui::Window> designed;
 };
 
 TEST_F(MainWindowLayoutTest, WindowIsTheOptionsWindowWithTabZeroInFront) {
@@ -116,6 +103,7 @@ TEST_F(MainWindowLayoutTest, SpotChecksAgainstTheDesign) {
 TEST_F(MainWindowLayoutTest, EveryControlOnEveryTabAsDesigned) {
     for (int tab = 0; tab < 5; ++tab) {
         showTab(tab);
+        (*designed)["SSTab1"].setCurrentTab(tab);
         int visiblePlayerButtons = 0;
         for (const ControlDesign& design : ui::form1Layout()) {
             if (design.kind == ControlKind::Timer) continue;
@@ -123,9 +111,8 @@ TEST_F(MainWindowLayoutTest, EveryControlOnEveryTabAsDesigned) {
             HWND control = findControl(form1, design.name);
             ASSERT_NE(control, nullptr);
 
-            const int controlTab = tabOf(design);
-            const bool onShownTab = controlTab < 0 || controlTab == tab;
-            EXPECT_EQ(IsWindowVisible(control) != FALSE, design.visible && onShownTab);
+            const ui::Control& model = (*designed)[design.name];
+            EXPECT_EQ(IsWindowVisible(control) != FALSE, ui::shownOnScreen(model));
             EXPECT_EQ(IsWindowEnabled(control) != FALSE, design.enabled);
             if (design.kind == ControlKind::DropDownList) {
                 EXPECT_EQ(SendMessageW(control, CB_GETCOUNT, 0, 0), static_cast<LRESULT>(design.items.size()));
@@ -138,18 +125,18 @@ TEST_F(MainWindowLayoutTest, EveryControlOnEveryTabAsDesigned) {
                 ++visiblePlayerButtons;
             }
 
-            const ui::Rect designed = absolutePlace(design);
+            const ui::PixelRect designedPlace = ui::twipsToPixels(ui::placeInWindow(model), dpi);
             const RECT place = placeInParent(control);
-            EXPECT_NEAR(place.left, pixels(designed.left), 1);
-            EXPECT_NEAR(place.top, pixels(designed.top), 1);
+            EXPECT_NEAR(place.left, designedPlace.left, 1);
+            EXPECT_NEAR(place.top, designedPlace.top, 1);
             const SIZE size{place.right - place.left, place.bottom - place.top};
             if (design.autoSize) {
                 const SIZE extent = captionExtent(design);
                 EXPECT_NEAR(size.cx, extent.cx, 1);
                 EXPECT_NEAR(size.cy, extent.cy, 1);
             } else {
-                EXPECT_NEAR(size.cx, pixels(designed.left + designed.width) - pixels(designed.left), 1);
-                EXPECT_NEAR(size.cy, pixels(designed.top + designed.height) - pixels(designed.top), 1);
+                EXPECT_NEAR(size.cx, designedPlace.right - designedPlace.left, 1);
+                EXPECT_NEAR(size.cy, designedPlace.bottom - designedPlace.top, 1);
             }
         }
         EXPECT_EQ(visiblePlayerButtons, 3);

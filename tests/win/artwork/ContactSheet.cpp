@@ -2,7 +2,8 @@
 // at, in the folder that KORVEL_SCREENSHOTS names (a Windows path); without it, nothing.
 #include "platform/win32/artwork/Artwork.h"
 
-#include "UniqueDeviceContext.h"
+#include "platform/win32/base/DeviceContexts.h"
+#include "platform/win32/base/UniqueHandle.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@ namespace korvel::win32 {
 namespace {
 
 using korvel::ui::Picture;
-using testing::UniqueDeviceContext;
 
 constexpr Picture sheetPictures[] = {Picture::CompileAndOpen6, Picture::CompileAndOpen7, Picture::CompileAndOpen8,
                                      Picture::OpenOnly6,       Picture::OpenOnly7,       Picture::OpenOnly8,
@@ -100,11 +100,12 @@ TEST(ContactSheet, ShowsEveryPictureOnLightAndDark) {
     const UniqueGdiObject sheet(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     ASSERT_TRUE(sheet);
     const UniqueDeviceContext context(::CreateCompatibleDC(nullptr));
-    const HGDIOBJ previous = ::SelectObject(context.get(), sheet.get());
-    drawPanel(context.get(), 0, RGB(240, 240, 240));
-    drawPanel(context.get(), panelHeight, RGB(32, 32, 36));
-    ::GdiFlush();
-    ::SelectObject(context.get(), previous);
+    {
+        const SelectedObject drawnOn(context.get(), sheet.get());
+        drawPanel(context.get(), 0, RGB(240, 240, 240));
+        drawPanel(context.get(), panelHeight, RGB(32, 32, 36));
+        ::GdiFlush();
+    }
 
     const std::filesystem::path file = folder / L"artwork-contact-sheet.bmp";
     writeBitmapFile(file, sheetWidth, sheetHeight, static_cast<const std::uint32_t*>(bits));

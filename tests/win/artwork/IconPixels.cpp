@@ -1,14 +1,12 @@
 #include "IconPixels.h"
 
-#include "UniqueDeviceContext.h"
+#include "platform/win32/base/UniqueHandle.h"
 
 namespace korvel::win32::testing {
 
 IconPixels readIconPixels(HICON icon) {
-    ICONINFO info{};
-    if (!::GetIconInfo(icon, &info)) return {};
-    const UniqueGdiObject mask(info.hbmMask);
-    const UniqueGdiObject colour(info.hbmColor);
+    const IconBitmaps bitmaps = iconBitmaps(icon);
+    const UniqueGdiObject& colour = bitmaps.colour;
     BITMAP bitmap{};
     if (!colour || !::GetObjectW(colour.get(), sizeof(bitmap), &bitmap)) return {};
 

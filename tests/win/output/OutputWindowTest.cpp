@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../InProcessProgram.h"
+#include "platform/win32/base/DeviceContexts.h"
+#include "platform/win32/base/Sessions.h"
 #include "platform/win32/base/TextConversion.h"
 #include "support/win32/StoredSettings.h"
 #include "support/win32/WindowText.h"
@@ -46,22 +48,17 @@ private:
 void press(HWND window, int key) { SendMessageW(window, WM_KEYDOWN, static_cast<WPARAM>(key), 0); }
 
 std::wstring clipboardText() {
-    if (!OpenClipboard(nullptr)) return L"(clipboard not available)";
-    const HANDLE data = GetClipboardData(CF_UNICODETEXT);
-    const auto* locked = data ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr;
-    std::wstring text = locked ? locked : L"(no text)";
-    if (locked) GlobalUnlock(data);
-    CloseClipboard();
-    return text;
+    const win32::OpenClipboardSession clipboard(nullptr);
+    if (!clipboard) return L"(clipboard not available)";
+    const win32::LockedGlobal<const wchar_t> locked(GetClipboardData(CF_UNICODETEXT));
+    return locked ? locked.get() : L"(no text)";
 }
 
 TEXTMETRICW metricsOf(HWND control) {
-    HDC dc = GetDC(control);
-    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    const win32::WindowDeviceContext dc(control);
+    const win32::SelectedObject font(dc.get(), reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(control, dc);
+    GetTextMetricsW(dc.get(), &metrics);
     return metrics;
 }
 

@@ -41,11 +41,29 @@ inline void closeHandle(HANDLE handle) { ::CloseHandle(handle); }
 inline void closeRegistryKey(HKEY key) { ::RegCloseKey(key); }
 inline void deleteGdiObject(HGDIOBJ object) { ::DeleteObject(object); }
 inline void destroyIcon(HICON icon) { ::DestroyIcon(icon); }
+inline void destroyMenu(HMENU menu) { ::DestroyMenu(menu); }
+inline void freeGlobal(HGLOBAL memory) { ::GlobalFree(memory); }
+inline void deleteDeviceContext(HDC context) { ::DeleteDC(context); }
 inline void deleteAtom(ATOM atom) { ::GlobalDeleteAtom(atom); }
 
 using UniqueHandle = UniqueResource<HANDLE, closeHandle>;
 using UniqueRegistryKey = UniqueResource<HKEY, closeRegistryKey>;
 using UniqueGdiObject = UniqueResource<HGDIOBJ, deleteGdiObject>;
 using UniqueIcon = UniqueResource<HICON, destroyIcon>;
+using UniqueMenu = UniqueResource<HMENU, destroyMenu>;
+using UniqueGlobal = UniqueResource<HGLOBAL, freeGlobal>;
+// A memory device context from CreateCompatibleDC.
+using UniqueDeviceContext = UniqueResource<HDC, deleteDeviceContext>;
+
+// The bitmaps that GetIconInfo makes for the caller.
+struct IconBitmaps {
+    UniqueGdiObject mask;
+    UniqueGdiObject colour;
+};
+inline IconBitmaps iconBitmaps(HICON icon) {
+    ICONINFO info{};
+    if (!::GetIconInfo(icon, &info)) return {};
+    return {UniqueGdiObject(info.hbmMask), UniqueGdiObject(info.hbmColor)};
+}
 
 }  // namespace korvel::win32

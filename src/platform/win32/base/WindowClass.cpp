@@ -1,11 +1,25 @@
 #include "platform/win32/base/WindowClass.h"
 
 namespace korvel::win32 {
+namespace {
 
-void registerWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, const wchar_t* cursor,
-                         HBRUSH background) {
+// Messages sent before WM_NCCREATE (WM_GETMINMAXINFO) find no handler yet and get the default.
+LRESULT CALLBACK sharedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    }
+    auto* handler = reinterpret_cast<MessageHandler*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    if (!handler) return DefWindowProcW(window, message, wParam, lParam);
+    return handler->handleMessage(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+void registerWindowClass(HINSTANCE instance, const wchar_t* name, const wchar_t* cursor, HBRUSH background) {
     WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = procedure;
+    windowClass.lpfnWndProc = sharedWindowProcedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = cursor ? LoadCursorW(nullptr, cursor) : nullptr;
     windowClass.hbrBackground = background;

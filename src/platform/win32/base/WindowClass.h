@@ -4,8 +4,20 @@
 
 namespace korvel::win32 {
 
+// The C++ side of one window of a class of this program: the window procedure that every such
+// class shares hands it each message, from WM_NCCREATE to WM_NCDESTROY.
+class MessageHandler {
+public:
+    virtual ~MessageHandler() = default;
+    virtual LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) = 0;
+};
+
+// What CreateWindowEx takes as its creation parameter to tie the new window to `handler`; made
+// here so that the pointer is always the MessageHandler part of the object.
+inline void* creationParameter(MessageHandler& handler) { return &handler; }
+
 // Registers a window class of this program; `cursor` and `background` as for WNDCLASS.
-void registerWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure,
-                         const wchar_t* cursor = IDC_ARROW, HBRUSH background = nullptr);
+void registerWindowClass(HINSTANCE instance, const wchar_t* name, const wchar_t* cursor = IDC_ARROW,
+                         HBRUSH background = nullptr);
 
 }  // namespace korvel::win32

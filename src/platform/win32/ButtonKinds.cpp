@@ -1,0 +1,85 @@
+#include "platform/win32/NativeKinds.h"
+
+#include <commctrl.h>
+
+
+namespace korvel::win32 {
+namespace {
+
+// The kinds made from the BUTTON class; a click (or BM_CLICK) reaches the model as a user's click.
+class ButtonFamilyKind : public NativeKind {
+public:
+    constexpr explicit ButtonFamilyKind(DWORD style, DWORD extendedStyle = 0)
+        : style_(style), extendedStyle_(extendedStyle) {}
+    NativeClass nativeClass(const ui::ControlDesign& /*design*/) const override {
+        return {WC_BUTTONW, childStyle | style_, extendedStyle_};
+    }
+    void command(NativeControl& native, UINT code) const override {
+        if (code == BN_CLICKED) native.model->userClick();
+    }
+
+private:
+    DWORD style_;
+    DWORD extendedStyle_;
+};
+
+// Check boxes and option buttons show the model's value as their check.
+class CheckKind : public ButtonFamilyKind {
+public:
+    using ButtonFamilyKind::ButtonFamilyKind;
+    void setUp(NativeControl& native, const RECT& /*place*/) const override { showCheck(native); }
+    void mirror(NativeControl& native, ui::ControlProperty property) const override {
+        NativeKind::mirror(native, property);
+        if (property == ui::ControlProperty::Value && native.handle) showCheck(native);
+    }
+
+private:
+    static void showCheck(const NativeControl& native) {
+        SendMessageW(native.handle, BM_SETCHECK, native.model->value() == 1 ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+};
+
+class CheckBoxKind final : public CheckKind {
+public:
+    using CheckKind::CheckKind;
+    NativeClass nativeClass(const ui::ControlDesign& design) const override {
+        NativeClass checkBoxClass = CheckKind::nativeClass(design);
+        if (design.wordWrap) checkBoxClass.style |= BS_MULTILINE;
+        return checkBoxClass;
+    }
+};
+
+class PictureButtonKind final : public ButtonFamilyKind {
+public:
+    using ButtonFamilyKind::ButtonFamilyKind;
+    void prepare(NativeControl& native, GdiCache& /*cache*/, int dpi) const override {
+        native.icon = designedPicture(native.model->design(), dpi);
+    }
+    void setUp(NativeControl& native, const RECT& /*place*/) const override {
+        SendMessageW(native.handle, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(native.icon.get()));
+    }
+};
+
+// A frame is drawn, never clicked; it lies below what it holds.
+class FrameKind final : public ButtonFamilyKind {
+public:
+    using ButtonFamilyKind::ButtonFamilyKind;
+    void command(NativeControl& /*native*/, UINT /*code*/) const override {}
+    Stacking stacking() const override { return Stacking::BelowContents; }
+};
+
+constexpr CheckBoxKind checkBox{WS_TABSTOP | BS_CHECKBOX};
+constexpr CheckKind optionButton{WS_TABSTOP | BS_RADIOBUTTON};
+constexpr ButtonFamilyKind button{WS_TABSTOP | BS_PUSHBUTTON};
+constexpr PictureButtonKind pictureButton{WS_TABSTOP | BS_PUSHBUTTON | BS_ICON};
+constexpr FrameKind frame{BS_GROUPBOX, WS_EX_TRANSPARENT};
+
+}  // namespace
+
+const NativeKind& checkBoxKind = checkBox;
+const NativeKind& optionButtonKind = optionButton;
+const NativeKind& buttonKind = button;
+const NativeKind& pictureButtonKind = pictureButton;
+const NativeKind& frameKind = frame;
+
+}  // namespace korvel::win32

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "model/Control.h"
+#include "platform/win32/FileDropTarget.h"
+#include "platform/win32/base/UniqueHandle.h"
+#include "platform/win32/base/WindowClass.h"
+
+namespace korvel::win32 {
+
+// The native side of one model control.
+struct NativeControl {
+    ui::Control* model = nullptr;
+    HWND window = nullptr;  // the top-level window that holds the control
+    HWND handle = nullptr;  // none for a kind without a window of its own
+    UINT id = 0;            // the command and timer id
+    UniqueIcon icon;
+    std::unique_ptr<MessageHandler> handler;  // for a window of a class of this program
+    std::unique_ptr<FileDropRegistration> dropTarget;
+};
+
+// Shows the model's text; a label that sizes itself to its caption takes the new size.
+void showText(const NativeControl& native);
+void sizeToCaption(const NativeControl& native);
+
+}  // namespace korvel::win32

@@ -1,0 +1,44 @@
+#include "platform/win32/NativeKind.h"
+
+#include "platform/win32/NativeKinds.h"
+#include "platform/win32/artwork/Artwork.h"
+
+namespace korvel::win32 {
+namespace {
+
+constexpr int picturePixelsAt96Dpi = 20;
+
+}  // namespace
+
+UniqueIcon designedPicture(const ui::ControlDesign& design, int dpi) {
+    return makePictureIcon(design.picture, picturePixelsAt96Dpi * dpi / 96);
+}
+
+void NativeKind::mirror(NativeControl& native, ui::ControlProperty property) const {
+    if (!native.handle) return;
+    if (property == ui::ControlProperty::Text || property == ui::ControlProperty::TextAppended) showText(native);
+}
+
+const NativeKind& nativeKind(ui::ControlKind kind) {
+    using ui::ControlKind;
+    switch (kind) {
+        case ControlKind::TextBox: return textBoxKind;
+        case ControlKind::CheckBox: return checkBoxKind;
+        case ControlKind::OptionButton: return optionButtonKind;
+        case ControlKind::DropDownList: return dropDownListKind;
+        case ControlKind::Label: return labelKind;
+        case ControlKind::LinkLabel: return linkLabelKind;
+        case ControlKind::Button: return buttonKind;
+        case ControlKind::PictureButton: return pictureButtonKind;
+        case ControlKind::Frame: return frameKind;
+        case ControlKind::Shape: return shapeKind;
+        case ControlKind::Picture: return pictureKind;
+        case ControlKind::TabStrip: return tabStripKind;
+        case ControlKind::Timer: return timerKind;
+        case ControlKind::Menu: return menuKind;
+        case ControlKind::MenuItem: return menuItemKind;
+    }
+    return labelKind;
+}
+
+}  // namespace korvel::win32

@@ -1,0 +1,53 @@
+#include "platform/win32/NativeKinds.h"
+
+#include <commctrl.h>
+#include <uxtheme.h>
+
+#include "platform/win32/base/TextConversion.h"
+
+namespace korvel::win32 {
+namespace {
+
+// The view shows and hides the controls on the tabs; the tab strip itself shows the current tab.
+class TabStripKind final : public NativeKind {
+public:
+    NativeClass nativeClass(const ui::ControlDesign& /*design*/) const override {
+        return {WC_TABCONTROLW, childStyle | WS_TABSTOP, 0};
+    }
+    void setUp(NativeControl& native, const RECT& /*place*/) const override {
+        // Classic look: the themed body is lighter than the controls standing on it.
+        SetWindowTheme(native.handle, L" ", L" ");
+        int index = 0;
+        for (const std::string& caption : native.model->design().items) {
+            std::wstring text = toWide(caption);
+            TCITEMW item{};
+            item.mask = TCIF_TEXT;
+            item.pszText = text.data();
+            SendMessageW(native.handle, TCM_INSERTITEMW, index++, reinterpret_cast<LPARAM>(&item));
+        }
+        showCurrentTab(native);
+    }
+    void mirror(NativeControl& native, ui::ControlProperty property) const override {
+        NativeKind::mirror(native, property);
+        if (property == ui::ControlProperty::CurrentTab && native.handle) showCurrentTab(native);
+    }
+    void notify(NativeControl& native, const NMHDR& header) const override {
+        if (header.code == TCN_SELCHANGE) {
+            native.model->userSetCurrentTab(static_cast<int>(SendMessageW(native.handle, TCM_GETCURSEL, 0, 0)));
+        }
+    }
+    Stacking stacking() const override { return Stacking::Lowest; }
+
+private:
+    static void showCurrentTab(const NativeControl& native) {
+        SendMessageW(native.handle, TCM_SETCURSEL, native.model->currentTab(), 0);
+    }
+};
+
+constexpr TabStripKind tabStrip;
+
+}  // namespace
+
+const NativeKind& tabStripKind = tabStrip;
+
+}  // namespace korvel::win32

@@ -1,0 +1,41 @@
+#include "platform/win32/NativeKinds.h"
+
+namespace korvel::win32 {
+namespace {
+
+// A timer ticks on its window's timer of the control's id while it is enabled.
+class TimerKind final : public NativeKind {
+public:
+    void mirror(NativeControl& native, ui::ControlProperty property) const override {
+        if (property != ui::ControlProperty::Enabled) return;
+        if (native.model->enabled()) {
+            SetTimer(native.window, native.id, static_cast<UINT>(native.model->design().interval), nullptr);
+        } else {
+            KillTimer(native.window, native.id);
+        }
+    }
+    void timerElapsed(NativeControl& native) const override { native.model->elapse(); }
+    void close(NativeControl& native) const override { KillTimer(native.window, native.id); }
+};
+
+// Menus are made into the window's menu bar when the window is made.
+class MenuKind final : public NativeKind {};
+
+class MenuItemKind final : public NativeKind {
+public:
+    void command(NativeControl& native, UINT code) const override {
+        if (code == 0) native.model->userClick();  // 0: from a menu, 1: from an accelerator
+    }
+};
+
+constexpr TimerKind timer;
+constexpr MenuKind menu;
+constexpr MenuItemKind menuItem;
+
+}  // namespace
+
+const NativeKind& timerKind = timer;
+const NativeKind& menuKind = menu;
+const NativeKind& menuItemKind = menuItem;
+
+}  // namespace korvel::win32
