@@ -37,6 +37,7 @@ const NativeKind& nativeKind(ui::ControlKind kind) {
         case ControlKind::Timer: return timerKind;
         case ControlKind::Menu: return menuKind;
         case ControlKind::MenuItem: return menuItemKind;
+        case ControlKind::Colorful: return colorfulKind;
     }
     return labelKind;
 }

@@ -20,6 +20,7 @@ extern const NativeKind& pictureKind;
 extern const NativeKind& timerKind;
 extern const NativeKind& menuKind;
 extern const NativeKind& menuItemKind;
+extern const NativeKind& colorfulKind;
 
 // The icon of a picture or a picture button, drawn for the screen's DPI.
 UniqueIcon designedPicture(const ui::ControlDesign& design, int dpi);

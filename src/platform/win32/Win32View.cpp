@@ -2,6 +2,7 @@
 
 #include "model/Keys.h"
 #include "platform/win32/ApplicationWindow.h"
+#include "platform/win32/ColorfulControl.h"
 #include "platform/win32/DrawnControls.h"
 #include "platform/win32/OutputTextView.h"
 #include "platform/win32/artwork/Artwork.h"
@@ -17,6 +18,7 @@ Win32View::Win32View(HINSTANCE instance, HWND applicationWindow)
     : instance_(instance), applicationWindow_(applicationWindow) {
     NativeWindow::registerClass(instance);
     DrawnControl::registerClasses(instance);
+    ColorfulControl::registerClass(instance);
     OutputTextView::registerClass(instance);
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <windows.h>
+
+#include "model/Control.h"
+#include "platform/win32/GdiCache.h"
+#include "platform/win32/base/WindowClass.h"
+
+namespace korvel::win32 {
+
+inline constexpr const wchar_t* colorfulClassName = L"KorvelColorful";
+
+// The colour swatch's window: paints its oval, takes the focus and reports clicks and focus.
+class ColorfulControl final : public MessageHandler {
+public:
+    ColorfulControl(ui::Control& control, GdiCache& cache) : control_(control), cache_(cache) {}
+
+    static void registerClass(HINSTANCE instance);
+
+private:
+    LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+    void onPaint(HWND window);
+    void onButtonDown(HWND window);
+
+    ui::Control& control_;
+    GdiCache& cache_;
+};
+
+}  // namespace korvel::win32
