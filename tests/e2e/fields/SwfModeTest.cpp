@@ -19,28 +19,27 @@ const std::vector<const char*> newFileControls = {"breite", "hoehe", "frameRate"
 // Usable only while an existing SWF file is used.
 const std::vector<const char*> existingFileControls = {"textSwfFind", "swfFind"};
 
-using SwfModeTest = KorvelTest;
+class SwfModeTest : public KorvelTest {
+protected:
+    // The header controls usable and the preview solid white exactly while a new file is made.
+    void expectMode(bool newFile, const std::string& screenshot) const {
+        EXPECT_TRUE(waitForEnabled(form1, newFileControls, newFile))
+            << "not as the mode asks: " << controlsNotEnabledAs(form1, newFileControls, newFile);
+        EXPECT_TRUE(waitForEnabled(form1, existingFileControls, !newFile))
+            << "not as the mode asks: " << controlsNotEnabledAs(form1, existingFileControls, !newFile);
+        const std::set<COLORREF> white{RGB(255, 255, 255)};
+        const std::set<COLORREF> hatchedWhite{RGB(255, 255, 255), GetSysColor(COLOR_BTNFACE)};
+        const std::set<COLORREF> preview = previewColours(form1, screenshot);
+        EXPECT_EQ(preview, newFile ? white : hatchedWhite) << describeColours(preview);
+    }
+};
 
 TEST_F(SwfModeTest, UsingAnExistingFileDisablesTheHeaderAndHatchesThePreviewAndMakingOneRestores) {
-    const std::set<COLORREF> white{RGB(255, 255, 255)};
-    const std::set<COLORREF> hatchedWhite{RGB(255, 255, 255), GetSysColor(COLOR_BTNFACE)};
-    ASSERT_EQ(previewColours(form1, "fields_swf_new_file_at_start"), white);
-
+    expectMode(true, "fields_swf_new_file_at_start");
     click(form1, "Option1");
-    EXPECT_TRUE(waitForEnabled(form1, newFileControls, false))
-        << "still enabled: " << controlsNotEnabledAs(form1, newFileControls, false);
-    EXPECT_TRUE(waitForEnabled(form1, existingFileControls, true))
-        << "still disabled: " << controlsNotEnabledAs(form1, existingFileControls, true);
-    const std::set<COLORREF> hatched = previewColours(form1, "fields_swf_existing_file");
-    EXPECT_EQ(hatched, hatchedWhite) << describeColours(hatched);
-
+    expectMode(false, "fields_swf_existing_file");
     click(form1, "createHeader");
-    EXPECT_TRUE(waitForEnabled(form1, newFileControls, true))
-        << "still disabled: " << controlsNotEnabledAs(form1, newFileControls, true);
-    EXPECT_TRUE(waitForEnabled(form1, existingFileControls, false))
-        << "still enabled: " << controlsNotEnabledAs(form1, existingFileControls, false);
-    const std::set<COLORREF> solid = previewColours(form1, "fields_swf_new_file_again");
-    EXPECT_EQ(solid, white) << describeColours(solid);
+    expectMode(true, "fields_swf_new_file_again");
 }
 
 }  // namespace
