@@ -18,6 +18,7 @@ if(KORVEL_WINDOWS_BUILD)
     STEP_TARGETS configure
     BUILD_ALWAYS ON
     USES_TERMINAL_BUILD ON)
+  add_subdirectory(tests/bell)
   include(cmake/WineTests.cmake)
 endif()
 

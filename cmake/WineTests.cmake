@@ -16,7 +16,8 @@ set(wine_environment
   WINEPREFIX=${wine_prefix}
   WINEDEBUG=-all
   WINEDLLOVERRIDES=mscoree,mshtml=
-  KORVEL_SCREENSHOTS=${screenshot_dir_wine})
+  KORVEL_SCREENSHOTS=${screenshot_dir_wine}
+  KORVEL_BELL_COUNTER=$<TARGET_FILE:bell_counter>)
 
 add_test(NAME wine.prefix COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-prefix.sh ${wine_prefix})
 set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine_prefix RUN_SERIAL ON)
