@@ -41,6 +41,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                                 dialogs, beeper, files};
     app::Program program(&view, services);
     applicationWindow.HandOffKey = [&view](int keyCode) { view.receiveHandedOverKey(keyCode); };
+    // Closing as Quit does writes every setting before the session takes the process down.
+    applicationWindow.SessionEnding = [&program] { program.form1.close(); };
 
     app::Main(handOff, program);
     return win32::runMessageLoop(view);

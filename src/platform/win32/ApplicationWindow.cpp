@@ -31,6 +31,10 @@ LRESULT ApplicationWindow::handleMessage(HWND window, UINT message, WPARAM wPara
         if (HandOffKey) HandOffKey(static_cast<int>(wParam));
         return 1;
     }
+    if (message == WM_ENDSESSION && wParam && SessionEnding) {
+        SessionEnding();
+        return 0;
+    }
     return DefWindowProcW(window, message, wParam, lParam);
 }
 

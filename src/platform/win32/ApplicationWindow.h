@@ -24,6 +24,9 @@ public:
 
     // Runs in the running instance when a second start hands over a key press.
     std::function<void(int keyCode)> HandOffKey;
+    // Runs when Windows ends the session (log off, shut down, restart): the process ends as soon
+    // as this returns, so whatever must be kept is written here.
+    std::function<void()> SessionEnding;
 
     // The message that carries a handed-over key (its virtual key code in wParam).
     static UINT handOffMessage();

@@ -3,10 +3,12 @@
 #include <commctrl.h>
 
 #include "model/ControlGeometry.h"
+#include "model/ScreenPlacement.h"
 #include "model/Twips.h"
 #include "platform/win32/Automation.h"
 #include "platform/win32/Dpi.h"
 #include "platform/win32/MenuBar.h"
+#include "platform/win32/Monitors.h"
 #include "platform/win32/NativeKind.h"
 #include "platform/win32/Win32View.h"
 #include "platform/win32/base/TextConversion.h"
@@ -206,9 +208,14 @@ void NativeWindow::windowChanged(ui::Window& window, ui::WindowProperty property
             break;
         case ui::WindowProperty::Place: {
             const ui::Rect& frame = window.frame();
+            // A place on a monitor that is gone is shown on one that is there; the model keeps
+            // the stored place, which is what gets written back unless the user moves the window.
+            const ui::Rect shown = ui::placeOnMonitors(
+                {ui::twipsToPixels(frame.left, dpi_), ui::twipsToPixels(frame.top, dpi_),
+                 ui::twipsToPixels(frame.width, dpi_), ui::twipsToPixels(frame.height, dpi_)},
+                monitorWorkAreas());
             mirroringPlace_ = true;
-            SetWindowPos(handle_, nullptr, ui::twipsToPixels(frame.left, dpi_), ui::twipsToPixels(frame.top, dpi_),
-                         ui::twipsToPixels(frame.width, dpi_), ui::twipsToPixels(frame.height, dpi_),
+            SetWindowPos(handle_, nullptr, shown.left, shown.top, shown.width, shown.height,
                          SWP_NOZORDER | SWP_NOACTIVATE);
             mirroringPlace_ = false;
             break;
