@@ -52,7 +52,8 @@ TEST_F(ColorfulTest, PaintsAYellowOvalWithAThickOutlineOnOrange) {
     EXPECT_EQ(pixel(0, 0), orange) << "the corner outside the oval";
     EXPECT_EQ(pixel(50, 30), RGB(0xFF, 0xFF, 0x00)) << "the oval's inside";
     EXPECT_EQ(pixel(3, 30), GetSysColor(COLOR_WINDOWTEXT)) << "the outline at the left, inset by half its width";
-    EXPECT_EQ(pixel(99, 30), orange) << "beyond the outline at the right";
+    EXPECT_EQ(pixel(99, 59), orange) << "the far corner outside the oval";
+    EXPECT_EQ(pixel(98, 30), GetSysColor(COLOR_WINDOWTEXT)) << "the outline reaches the right edge, inside it";
 }
 
 TEST_F(ColorfulTest, ColorAClickAndTheFocusRepaintTheOval) {
