@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "doubles/TestServices.h"
+#include "model/ScreenPlacement.h"
 #include "support/CaseNames.h"
 
 namespace korvel::ui {
@@ -264,6 +265,14 @@ TEST(CmdStateTest, OnlyAStoredOneIsWrittenBackAsOne) {
     }
 }
 
+// A screen of 1280 x 1024 pixels, in twips: a window is shown there when any part lies on it.
+bool onTheScreen(const Rect& frame) {
+    const Rect screen{0, 0, 19200, 15360};
+    const Rect shown = placeOnMonitors(frame, {screen});
+    return shown.left < screen.width && shown.left + shown.width > 0 && shown.top < screen.height &&
+           shown.top + shown.height > 0;
+}
+
 // Random texts for every key: mostly what the program writes, often what it never writes.
 std::vector<StoredText> randomStore(std::mt19937& random) {
     static const std::vector<std::pair<const char*, const char*>> keys = {
@@ -299,6 +308,10 @@ TEST(LoadFuzzTest, AnyStoredTextsGiveValuesInRangeWithoutAMessage) {
         }
         ASSERT_GE(form.frame().left, -19);
         ASSERT_GE(form.frame().top, -19);
+        for (const Window* window : {static_cast<Window*>(&form), static_cast<Window*>(test.program.miniBar.existing()),
+                                     static_cast<Window*>(test.program.frmDOSOutput.existing())}) {
+            if (window) ASSERT_TRUE(onTheScreen(window->frame())) << window->name();
+        }
         if (Window* output = test.program.frmDOSOutput.existing()) {
             ASSERT_GT(output->frame().width, 0);
             ASSERT_GT(output->frame().height, 0);
