@@ -10,13 +10,8 @@ namespace korvel::win32 {
 
 void ColorfulControl::registerClass(HINSTANCE instance) { registerWindowClass(instance, colorfulClassName); }
 
-LRESULT ColorfulControl::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ColorfulControl::otherMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_PAINT:
-            onPaint(window);
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;  // painting fills every pixel
         case WM_LBUTTONDOWN:
             onButtonDown(window);
             return 0;
@@ -37,19 +32,16 @@ void ColorfulControl::onButtonDown(HWND window) {
     control_.userClick();
 }
 
-void ColorfulControl::onPaint(HWND window) {
-    const PaintDeviceContext paint(window);
-    RECT area;
-    GetClientRect(window, &area);
-    FillRect(paint.get(), &area, cache_.solidBrush(resolveColour(ui::colorfulBackground)));
+void ColorfulControl::paint(HDC dc, const RECT& area) {
+    FillRect(dc, &area, cache_.solidBrush(resolveColour(ui::colorfulBackground)));
     const ui::OvalPlace oval = ui::colorfulOval(area.right, area.bottom);
     if (oval.width <= 0 || oval.height <= 0) return;
     const UniqueGdiObject pen(CreatePen(PS_SOLID, static_cast<int>(ui::colorfulOutlineWidth),
                                         resolveColour(control_.foreColour())));
-    const SelectedObject penSelected(paint.get(), pen.get());
-    const SelectedObject brushSelected(paint.get(), cache_.solidBrush(resolveColour(control_.fillColour())));
+    const SelectedObject penSelected(dc, pen.get());
+    const SelectedObject brushSelected(dc, cache_.solidBrush(resolveColour(control_.fillColour())));
     // A pen wider than one pixel is centred on the figure's edge, as the oval's place assumes.
-    Ellipse(paint.get(), static_cast<int>(std::lround(oval.left)), static_cast<int>(std::lround(oval.top)),
+    Ellipse(dc, static_cast<int>(std::lround(oval.left)), static_cast<int>(std::lround(oval.top)),
             static_cast<int>(std::lround(oval.left + oval.width)), static_cast<int>(std::lround(oval.top + oval.height)));
 }
 

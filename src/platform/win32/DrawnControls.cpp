@@ -9,26 +9,11 @@ void DrawnControl::registerClasses(HINSTANCE instance) {
     for (const wchar_t* name : {shapeClassName, pictureClassName}) registerWindowClass(instance, name);
 }
 
-LRESULT DrawnControl::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_PAINT:
-            onPaint(window);
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;  // painting fills every pixel
-        default:
-            return DefWindowProcW(window, message, wParam, lParam);
-    }
-}
-
-void DrawnControl::onPaint(HWND window) {
-    const PaintDeviceContext paint(window);
-    RECT area;
-    GetClientRect(window, &area);
+void DrawnControl::paint(HDC dc, const RECT& area) {
     if (control_.kind() == ui::ControlKind::Shape) {
-        paintShape(paint.get(), area);
+        paintShape(dc, area);
     } else {
-        paintPicture(paint.get(), area);
+        paintPicture(dc, area);
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "model/Control.h"
 #include "platform/win32/GdiCache.h"
-#include "platform/win32/base/WindowClass.h"
+#include "platform/win32/PaintedWindow.h"
 
 namespace korvel::win32 {
 
@@ -13,7 +13,7 @@ inline constexpr const wchar_t* shapeClassName = L"KorvelShape";
 inline constexpr const wchar_t* pictureClassName = L"KorvelPicture";
 
 // Paints a shape or a picture from its model; the icon is the caller's, for a picture.
-class DrawnControl final : public MessageHandler {
+class DrawnControl final : public PaintedWindow {
 public:
     DrawnControl(const ui::Control& control, GdiCache& cache, HICON icon)
         : control_(control), cache_(cache), icon_(icon) {}
@@ -21,8 +21,7 @@ public:
     static void registerClasses(HINSTANCE instance);
 
 private:
-    LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
-    void onPaint(HWND window);
+    void paint(HDC dc, const RECT& area) override;
     void paintShape(HDC dc, const RECT& area);
     void paintPicture(HDC dc, const RECT& area);
 
