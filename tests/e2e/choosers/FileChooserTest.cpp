@@ -84,6 +84,8 @@ TEST_P(FileChooserTest, ShowsItsDialogAndWritesTheChosenPathWhole) {
     EXPECT_EQ(windowText(field), chosen);
     if (chooser.inputError) {
         EXPECT_EQ(compileReport(), "") << "the chosen path was not checked again";
+        // The player is the workflow's last step: nothing may still run into the next test's workspace.
+        EXPECT_TRUE(waitUntil([&] { return workspace.loggedCommandLines().size() == 2; }));
         EXPECT_EQ(compilerRuns(workspace), 1);
     }
 }
