@@ -4,6 +4,7 @@
 
 #include "harness/CommonDialogs.h"
 #include "harness/Harness.h"
+#include "harness/KeyPresses.h"
 #include "harness/KorvelTest.h"
 
 namespace korvel::e2e {
@@ -27,12 +28,14 @@ protected:
     HWND farbe = nullptr;
 };
 
-TEST_F(ColourDialogTest, OpensOnWhiteAndCancellingChangesNothing) {
+TEST_F(ColourDialogTest, OpensOnWhiteAndEscapeChangesNothing) {
     HWND dialog = openPicker();
     ASSERT_NE(dialog, nullptr) << "no dialog owned by the options window";
     EXPECT_EQ(colourBoxTexts(dialog), white);
+    EXPECT_FALSE(IsWindowEnabled(form1)) << "the dialog is not modal";
     saveScreenshot(dialog, "colour-dialog");
-    pressDialogButton(dialog, IDCANCEL);
+    ASSERT_TRUE(bringToForeground(dialog));
+    press({VK_ESCAPE});
     ASSERT_TRUE(closed(dialog));
     EXPECT_EQ(windowText(farbe), "00FF00");
 }

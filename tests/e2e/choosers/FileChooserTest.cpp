@@ -24,6 +24,8 @@ struct ChooserCase {
     const char* fileType;    // the one entry of its file type list
     const char* chosen;      // inside the workspace
     const char* inputError;  // a compile's report while the field is wrong; null: no compile input
+    const char* typed;       // a name without extension, inside the workspace
+    const char* completed;   // what the dialog makes of it
 };
 
 void PrintTo(const ChooserCase& chooser, std::ostream* out) { *out << chooser.button << " fills " << chooser.field; }
@@ -36,6 +38,12 @@ protected:
         fillPathsForCompile(form1, workspace);
         makeFileInWorkspace(workspace, "clip.swf");
         makeFileInWorkspace(workspace, "exclude list.txt");
+    }
+    // Shows the button's tab page and enables the button; gives its field.
+    HWND prepare(const ChooserCase& chooser) const {
+        EXPECT_TRUE(showTabPage(form1, chooser.tab));
+        if (chooser.enabler) click(form1, chooser.enabler);
+        return findControl(form1, chooser.field);
     }
     HWND openDialog(const char* button) const { return clickForDialog(korvel->id(), form1, button); }
     bool closed(HWND dialog) const {
@@ -59,9 +67,7 @@ protected:
 
 TEST_P(FileChooserTest, ShowsItsDialogAndWritesTheChosenPathWhole) {
     const ChooserCase& chooser = GetParam();
-    ASSERT_TRUE(showTabPage(form1, chooser.tab));
-    if (chooser.enabler) click(form1, chooser.enabler);
-    HWND field = findControl(form1, chooser.field);
+    HWND field = prepare(chooser);
     setWindowText(field, "before");
     if (chooser.inputError) {
         ASSERT_EQ(compileReport(), chooser.inputError);
@@ -71,9 +77,11 @@ TEST_P(FileChooserTest, ShowsItsDialogAndWritesTheChosenPathWhole) {
     ASSERT_NE(dialog, nullptr) << "no dialog owned by the options window";
     EXPECT_EQ(windowText(dialog), chooser.title);
     EXPECT_EQ(comboBoxItems(fileTypeList(dialog)), std::vector<std::string>{chooser.fileType});
+    EXPECT_FALSE(IsWindowEnabled(form1)) << "the dialog is not modal";
     saveScreenshot(dialog, std::string("chooser-") + chooser.button);
     pressDialogButton(dialog, IDCANCEL);
     ASSERT_TRUE(closed(dialog));
+    EXPECT_TRUE(IsWindowEnabled(form1));
     EXPECT_EQ(windowText(field), "before") << "cancelled";
 
     dialog = openDialog(chooser.button);
@@ -90,29 +98,44 @@ TEST_P(FileChooserTest, ShowsItsDialogAndWritesTheChosenPathWhole) {
     }
 }
 
+TEST_P(FileChooserTest, CompletesANameWithoutExtensionByItsDefaultExtension) {
+    const ChooserCase& chooser = GetParam();
+    HWND field = prepare(chooser);
+    HWND dialog = openDialog(chooser.button);
+    ASSERT_NE(dialog, nullptr);
+    chooseFile(dialog, inWorkspace(workspace, chooser.typed));
+    ASSERT_TRUE(closed(dialog));
+    EXPECT_EQ(windowText(field), inWorkspace(workspace, chooser.completed));
+}
+
 constexpr const char* noTarget = "Please enter correct path to target SWF file!";
 
 INSTANTIATE_TEST_SUITE_P(
     EveryBrowseButton, FileChooserTest,
     ::testing::Values(
         ChooserCase{"mtascFind", "Text1", 0, nullptr, "MTASC Compiler", "MTASC Compiler (mtasc.exe)",
-                    R"(mtasc\mtasc.exe)", "Please enter correct path to mttasc.exe!"},
+                    R"(mtasc\mtasc.exe)", "Please enter correct path to mttasc.exe!", R"(mtasc\mtasc)",
+                    R"(mtasc\mtasc.exe)"},
         ChooserCase{"asFind", "textAs", 0, nullptr, "Choose AS Source File", "ActionScript File (*.as)", "Main.as",
-                    "Please enter correct path to ActionScript source file!"},
+                    "Please enter correct path to ActionScript source file!", "Main", "Main"},
         // A file yet to be made: an existing one brings up the overwrite question.
-        ChooserCase{"swfSave", "textSwfSave", 0, nullptr, "Save As", "SWF-Datei (*.swf)", "new movie.swf", noTarget},
+        ChooserCase{"swfSave", "textSwfSave", 0, nullptr, "Save As", "SWF-Datei (*.swf)", "new movie.swf", noTarget,
+                    "new movie", "new movie.swf"},
         ChooserCase{"swfFind", "textSwfFind", 0, "Option1", "Choose SWF File", "SWF-Datei (*.swf)", "clip.swf",
-                    noTarget},
+                    noTarget, "clip", "clip.swf"},
         ChooserCase{"noCompileFind", "textNoCompile", 3, nullptr, "Open Swf File", "SWF-Datei (*.swf)", "clip.swf",
-                    nullptr},
+                    nullptr, "clip", "clip.swf"},
         ChooserCase{"player6Find", "textPlayer6", 3, nullptr, "FlashPlayer 6", "FlashPlayer (*.exe)",
-                    R"(Flash 6\SAFlashPlayer.exe)", nullptr},
+                    R"(Flash 6\SAFlashPlayer.exe)", nullptr,
+                    R"(Flash 6\SAFlashPlayer)", R"(Flash 6\SAFlashPlayer.exe)"},
         ChooserCase{"player7Find", "textPlayer7", 3, nullptr, "FlashPlayer 7", "FlashPlayer (SAFlashPlayer.exe)",
-                    R"(Flash 7\SAFlashPlayer.exe)", nullptr},
+                    R"(Flash 7\SAFlashPlayer.exe)", nullptr,
+                    R"(Flash 7\SAFlashPlayer)", R"(Flash 7\SAFlashPlayer.exe)"},
         ChooserCase{"player8Find", "textPlayer8", 3, nullptr, "FlashPlayer 8", "FlashPlayer (SAFlashPlayer.exe)",
-                    R"(Flash 8\SAFlashPlayer.exe)", nullptr},
+                    R"(Flash 8\SAFlashPlayer.exe)", nullptr,
+                    R"(Flash 8\SAFlashPlayer)", R"(Flash 8\SAFlashPlayer.exe)"},
         ChooserCase{"exclude", "textExclude", 1, "checkExclude", "Open Exclude File", "Exclude File (*.*)",
-                    "exclude list.txt", nullptr}),
+                    "exclude list.txt", nullptr, "exclude list", "exclude list"}),
     test_support::NameFromDescription{});
 
 }  // namespace
