@@ -6,6 +6,7 @@
 #include <future>
 #include <iterator>
 
+#include "harness/CursorPlacement.h"
 #include "harness/Harness.h"
 #include "harness/KorvelTest.h"
 #include "harness/OleDrag.h"
@@ -76,6 +77,8 @@ TEST_P(FieldDropTest, TakesTheFirstPathWhenItsEndingFitsAndOtherwiseSaysWhy) {
         ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(field) != FALSE; }));
     }
     setWindowText(field, before);
+    // The drag begins on the field: a long movement onto it may end short of it under Wine.
+    ASSERT_TRUE(placeCursorOn(field));
     const DragData data = drop.asText ? textSelection(drop.dropped.front()) : fileList(drop.dropped);
     std::future<DropOutcome> dragged = std::async(std::launch::async, [&] { return dragAndDrop(data, field); });
 
@@ -84,6 +87,7 @@ TEST_P(FieldDropTest, TakesTheFirstPathWhenItsEndingFitsAndOtherwiseSaysWhy) {
         ASSERT_NE(box, nullptr) << "no message";
         EXPECT_EQ(messageBoxText(box), drop.message);
         EXPECT_EQ(windowText(box), "Korvel");
+        saveScreenshot(box, "field-drop-" + test_support::testNameOf(drop.description));
         closeMessageBox(box);
     }
     const DropOutcome outcome = finish(dragged);
