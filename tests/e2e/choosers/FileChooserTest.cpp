@@ -22,6 +22,7 @@ struct ChooserCase {
     const char* enabler;     // clicked first, as the button is off until then; null: none
     const char* title;       // the dialog's caption
     const char* fileType;    // the one entry of its file type list
+    const char* startsIn;    // its "Look in" box; null: wherever the platform's memory of the last folder says
     const char* chosen;      // inside the workspace
     const char* inputError;  // a compile's report while the field is wrong; null: no compile input
     const char* typed;       // a name without extension, inside the workspace
@@ -77,6 +78,9 @@ TEST_P(FileChooserTest, ShowsItsDialogAndWritesTheChosenPathWhole) {
     ASSERT_NE(dialog, nullptr) << "no dialog owned by the options window";
     EXPECT_EQ(windowText(dialog), chooser.title);
     EXPECT_EQ(comboBoxItems(fileTypeList(dialog)), std::vector<std::string>{chooser.fileType});
+    if (chooser.startsIn) {
+        EXPECT_EQ(windowText(folderList(dialog)), chooser.startsIn);
+    }
     EXPECT_FALSE(IsWindowEnabled(form1)) << "the dialog is not modal";
     saveScreenshot(dialog, std::string("chooser-") + chooser.button);
     pressDialogButton(dialog, IDCANCEL);
@@ -108,34 +112,37 @@ TEST_P(FileChooserTest, CompletesANameWithoutExtensionByItsDefaultExtension) {
     EXPECT_EQ(windowText(field), inWorkspace(workspace, chooser.completed));
 }
 
+// How Wine's "Look in" box names drive C, which has no label.
+constexpr const char* driveC = " (C:)";
 constexpr const char* noTarget = "Please enter correct path to target SWF file!";
 
 INSTANTIATE_TEST_SUITE_P(
     EveryBrowseButton, FileChooserTest,
-    ::testing::Values(
-        ChooserCase{"mtascFind", "Text1", 0, nullptr, "MTASC Compiler", "MTASC Compiler (mtasc.exe)",
-                    R"(mtasc\mtasc.exe)", "Please enter correct path to mttasc.exe!", R"(mtasc\mtasc)",
-                    R"(mtasc\mtasc.exe)"},
-        ChooserCase{"asFind", "textAs", 0, nullptr, "Choose AS Source File", "ActionScript File (*.as)", "Main.as",
-                    "Please enter correct path to ActionScript source file!", "Main", "Main"},
-        // A file yet to be made: an existing one brings up the overwrite question.
-        ChooserCase{"swfSave", "textSwfSave", 0, nullptr, "Save As", "SWF-Datei (*.swf)", "new movie.swf", noTarget,
-                    "new movie", "new movie.swf"},
-        ChooserCase{"swfFind", "textSwfFind", 0, "Option1", "Choose SWF File", "SWF-Datei (*.swf)", "clip.swf",
-                    noTarget, "clip", "clip.swf"},
-        ChooserCase{"noCompileFind", "textNoCompile", 3, nullptr, "Open Swf File", "SWF-Datei (*.swf)", "clip.swf",
-                    nullptr, "clip", "clip.swf"},
-        ChooserCase{"player6Find", "textPlayer6", 3, nullptr, "FlashPlayer 6", "FlashPlayer (*.exe)",
-                    R"(Flash 6\SAFlashPlayer.exe)", nullptr,
-                    R"(Flash 6\SAFlashPlayer)", R"(Flash 6\SAFlashPlayer.exe)"},
-        ChooserCase{"player7Find", "textPlayer7", 3, nullptr, "FlashPlayer 7", "FlashPlayer (SAFlashPlayer.exe)",
-                    R"(Flash 7\SAFlashPlayer.exe)", nullptr,
-                    R"(Flash 7\SAFlashPlayer)", R"(Flash 7\SAFlashPlayer.exe)"},
-        ChooserCase{"player8Find", "textPlayer8", 3, nullptr, "FlashPlayer 8", "FlashPlayer (SAFlashPlayer.exe)",
-                    R"(Flash 8\SAFlashPlayer.exe)", nullptr,
-                    R"(Flash 8\SAFlashPlayer)", R"(Flash 8\SAFlashPlayer.exe)"},
-        ChooserCase{"exclude", "textExclude", 1, "checkExclude", "Open Exclude File", "Exclude File (*.*)",
-                    "exclude list.txt", nullptr, "exclude list", "exclude list"}),
+    ::testing::Values(ChooserCase{"mtascFind", "Text1", 0, nullptr, "MTASC Compiler", "MTASC Compiler (mtasc.exe)",
+                                  driveC, R"(mtasc\mtasc.exe)", "Please enter correct path to mttasc.exe!",
+                                  R"(mtasc\mtasc)", R"(mtasc\mtasc.exe)"},
+                      ChooserCase{"asFind", "textAs", 0, nullptr, "Choose AS Source File", "ActionScript File (*.as)",
+                                  driveC, "Main.as", "Please enter correct path to ActionScript source file!", "Main",
+                                  "Main"},
+                      // A file yet to be made: an existing one brings up the overwrite question.
+                      ChooserCase{"swfSave", "textSwfSave", 0, nullptr, "Save As", "SWF-Datei (*.swf)", nullptr,
+                                  "new movie.swf", noTarget, "new movie", "new movie.swf"},
+                      ChooserCase{"swfFind", "textSwfFind", 0, "Option1", "Choose SWF File", "SWF-Datei (*.swf)",
+                                  nullptr, "clip.swf", noTarget, "clip", "clip.swf"},
+                      ChooserCase{"noCompileFind", "textNoCompile", 3, nullptr, "Open Swf File", "SWF-Datei (*.swf)",
+                                  nullptr, "clip.swf", nullptr, "clip", "clip.swf"},
+                      ChooserCase{"player6Find", "textPlayer6", 3, nullptr, "FlashPlayer 6", "FlashPlayer (*.exe)",
+                                  nullptr, R"(Flash 6\SAFlashPlayer.exe)", nullptr, R"(Flash 6\SAFlashPlayer)",
+                                  R"(Flash 6\SAFlashPlayer.exe)"},
+                      ChooserCase{"player7Find", "textPlayer7", 3, nullptr, "FlashPlayer 7",
+                                  "FlashPlayer (SAFlashPlayer.exe)", nullptr, R"(Flash 7\SAFlashPlayer.exe)", nullptr,
+                                  R"(Flash 7\SAFlashPlayer)", R"(Flash 7\SAFlashPlayer.exe)"},
+                      ChooserCase{"player8Find", "textPlayer8", 3, nullptr, "FlashPlayer 8",
+                                  "FlashPlayer (SAFlashPlayer.exe)", nullptr, R"(Flash 8\SAFlashPlayer.exe)", nullptr,
+                                  R"(Flash 8\SAFlashPlayer)", R"(Flash 8\SAFlashPlayer.exe)"},
+                      ChooserCase{"exclude", "textExclude", 1, "checkExclude", "Open Exclude File",
+                                  "Exclude File (*.*)", nullptr, "exclude list.txt", nullptr, "exclude list",
+                                  "exclude list"}),
     test_support::NameFromDescription{});
 
 }  // namespace

@@ -28,10 +28,17 @@ struct TargetPlace {
 };
 
 constexpr TargetPlace targetPlaces[] = {
-    {"Text1", 0, nullptr},          {"textAs", 0, nullptr},         {"textSwfFind", 0, "Option1"},
-    {"textNoCompile", 3, nullptr},  {"textPlayer6", 3, nullptr},    {"textPlayer7", 3, nullptr},
-    {"textPlayer8", 3, nullptr},    {"textExclude", 1, "checkExclude"}, {"textPath1", 1, "CheckPath"},
-    {"textPath2", 1, "CheckPath"},  {"textPath3", 1, "CheckPath"},
+    {"Text1", 0, nullptr},
+    {"textAs", 0, nullptr},
+    {"textSwfFind", 0, "Option1"},
+    {"textNoCompile", 3, nullptr},
+    {"textPlayer6", 3, nullptr},
+    {"textPlayer7", 3, nullptr},
+    {"textPlayer8", 3, nullptr},
+    {"textExclude", 1, "checkExclude"},
+    {"textPath1", 1, "CheckPath"},
+    {"textPath2", 1, "CheckPath"},
+    {"textPath3", 1, "CheckPath"},
 };
 
 const TargetPlace& placeOf(const std::string& field) {

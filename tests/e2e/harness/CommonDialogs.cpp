@@ -56,13 +56,16 @@ std::vector<std::string> comboBoxItems(HWND comboBox) {
     const LRESULT count = SendMessageW(comboBox, CB_GETCOUNT, 0, 0);
     for (LRESULT index = 0; index < count; ++index) {
         std::wstring text(static_cast<size_t>(SendMessageW(comboBox, CB_GETLBTEXTLEN, index, 0)) + 1, L'\0');
-        text.resize(static_cast<size_t>(SendMessageW(comboBox, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()))));
+        text.resize(
+            static_cast<size_t>(SendMessageW(comboBox, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()))));
         items.push_back(win32::toUtf8(text));
     }
     return items;
 }
 
 HWND fileTypeList(HWND fileDialog) { return GetDlgItem(fileDialog, cmb1); }
+
+HWND folderList(HWND fileDialog) { return GetDlgItem(fileDialog, cmb2); }
 
 void chooseFile(HWND fileDialog, const std::string& path) {
     setWindowText(editInside(GetDlgItem(fileDialog, cmb13)), path);

@@ -21,6 +21,8 @@ void pressDialogButton(HWND dialog, int buttonId);
 std::vector<std::string> comboBoxItems(HWND comboBox);
 // The Explorer-style file dialog's "Files of type" list.
 HWND fileTypeList(HWND fileDialog);
+// The Explorer-style file dialog's "Look in" box, which names the folder shown.
+HWND folderList(HWND fileDialog);
 // Writes `path` into the file dialog's file name box and presses its OK button.
 void chooseFile(HWND fileDialog, const std::string& path);
 
