@@ -21,9 +21,6 @@ protected:
         setWindowText(farbe, "00FF00");
     }
     HWND openPicker() const { return clickForDialog(korvel->id(), form1, "colorPicker"); }
-    bool closed(HWND dialog) const {
-        return waitUntil([&] { return !IsWindow(dialog); });
-    }
 
     HWND farbe = nullptr;
 };
@@ -36,7 +33,7 @@ TEST_F(ColourDialogTest, OpensOnWhiteAndEscapeChangesNothing) {
     saveScreenshot(dialog, "colour-dialog");
     ASSERT_TRUE(bringToForeground(dialog));
     press({VK_ESCAPE});
-    ASSERT_TRUE(closed(dialog));
+    ASSERT_TRUE(waitUntilClosed(dialog));
     EXPECT_EQ(windowText(farbe), "00FF00");
 }
 
@@ -51,7 +48,7 @@ TEST_F(ColourDialogTest, WritesTheChosenColourRedFirstAndOpensOnWhiteAgain) {
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(colourBoxTexts(dialog), white) << "whatever the field holds";
         chooseColour(dialog, choice.red, choice.green, choice.blue);
-        ASSERT_TRUE(closed(dialog));
+        ASSERT_TRUE(waitUntilClosed(dialog));
         EXPECT_EQ(windowText(farbe), choice.written);
     }
 }

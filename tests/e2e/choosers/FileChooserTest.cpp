@@ -47,9 +47,6 @@ protected:
         return findControl(form1, chooser.field);
     }
     HWND openDialog(const char* button) const { return clickForDialog(korvel->id(), form1, button); }
-    bool closed(HWND dialog) const {
-        return waitUntil([&] { return !IsWindow(dialog); });
-    }
     // What a click on a compile button reports; empty when it reports nothing before the compiler runs.
     std::string compileReport() const {
         click(form1, "open7");
@@ -58,7 +55,7 @@ protected:
         if (!box) return {};
         const std::string text = messageBoxText(box);
         closeMessageBox(box);
-        closed(box);
+        waitUntilClosed(box);
         return text;
     }
 
@@ -84,7 +81,7 @@ TEST_P(FileChooserTest, ShowsItsDialogAndWritesTheChosenPathWhole) {
     EXPECT_FALSE(IsWindowEnabled(form1)) << "the dialog is not modal";
     saveScreenshot(dialog, std::string("chooser-") + chooser.button);
     pressDialogButton(dialog, IDCANCEL);
-    ASSERT_TRUE(closed(dialog));
+    ASSERT_TRUE(waitUntilClosed(dialog));
     EXPECT_TRUE(IsWindowEnabled(form1));
     EXPECT_EQ(windowText(field), "before") << "cancelled";
 
@@ -92,7 +89,7 @@ TEST_P(FileChooserTest, ShowsItsDialogAndWritesTheChosenPathWhole) {
     ASSERT_NE(dialog, nullptr);
     const std::string chosen = inWorkspace(workspace, chooser.chosen);
     chooseFile(dialog, chosen);
-    ASSERT_TRUE(closed(dialog));
+    ASSERT_TRUE(waitUntilClosed(dialog));
     EXPECT_EQ(windowText(field), chosen);
     if (chooser.inputError) {
         EXPECT_EQ(compileReport(), "") << "the chosen path was not checked again";
@@ -108,7 +105,7 @@ TEST_P(FileChooserTest, CompletesANameWithoutExtensionByItsDefaultExtension) {
     HWND dialog = openDialog(chooser.button);
     ASSERT_NE(dialog, nullptr);
     chooseFile(dialog, inWorkspace(workspace, chooser.typed));
-    ASSERT_TRUE(closed(dialog));
+    ASSERT_TRUE(waitUntilClosed(dialog));
     EXPECT_EQ(windowText(field), inWorkspace(workspace, chooser.completed));
 }
 

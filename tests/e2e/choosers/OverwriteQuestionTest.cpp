@@ -35,9 +35,13 @@ TEST_F(OverwriteQuestionTest, SaveDialogAsksBeforeItTakesAnExistingFile) {
         EXPECT_EQ(windowText(field), "before") << "taken before the answer";
         if (answer == IDNO) saveScreenshot(question, "overwrite-question");
         pressDialogButton(question, answer);
-        ASSERT_TRUE(waitUntil([&] { return !IsWindow(question); }));
+        ASSERT_TRUE(waitUntilClosed(question));
+        if (answer == IDNO) {
+            EXPECT_TRUE(IsWindowVisible(dialog)) << "a no leaves the choice open";
+            EXPECT_EQ(windowText(field), "before");
+        }
     }
-    EXPECT_TRUE(waitUntil([&] { return !IsWindow(dialog); })) << "still open after yes";
+    EXPECT_TRUE(waitUntilClosed(dialog)) << "still open after yes";
     EXPECT_EQ(windowText(field), existing);
 }
 

@@ -7,18 +7,16 @@
 #include <iterator>
 
 #include "harness/CursorPlacement.h"
+#include "harness/DragEnd.h"
 #include "harness/Harness.h"
 #include "harness/KorvelTest.h"
 #include "harness/OleDrag.h"
-#include "harness/ProcessWindows.h"
 #include "harness/TabPages.h"
 #include "harness/Workspace.h"
 #include "support/CaseNames.h"
 
 namespace korvel::e2e {
 namespace {
-
-using namespace std::chrono_literals;
 
 // Where a drop target lives and what makes it usable: a drop needs it visible and enabled.
 struct TargetPlace {
@@ -59,20 +57,7 @@ struct DropCase {
 
 void PrintTo(const DropCase& drop, std::ostream* out) { *out << drop.description; }
 
-class FieldDropTest : public KorvelTest, public ::testing::WithParamInterface<DropCase> {
-protected:
-    // Waits for the drag to end, answering a message box that holds it up as a fault.
-    DropOutcome finish(std::future<DropOutcome>& drop) const {
-        while (drop.wait_for(100ms) != std::future_status::ready) {
-            if (HWND box = shownMessageBox(korvel->id())) {
-                ADD_FAILURE() << "unexpected message: " << messageBoxText(box);
-                closeMessageBox(box);
-                waitUntil([&] { return !IsWindow(box); });
-            }
-        }
-        return drop.get();
-    }
-};
+class FieldDropTest : public KorvelTest, public ::testing::WithParamInterface<DropCase> {};
 
 TEST_P(FieldDropTest, TakesTheFirstPathWhenItsEndingFitsAndOtherwiseSaysWhy) {
     const DropCase& drop = GetParam();
@@ -97,7 +82,7 @@ TEST_P(FieldDropTest, TakesTheFirstPathWhenItsEndingFitsAndOtherwiseSaysWhy) {
         saveScreenshot(box, "field-drop-" + test_support::testNameOf(drop.description));
         closeMessageBox(box);
     }
-    const DropOutcome outcome = finish(dragged);
+    const DropOutcome outcome = waitForDragEnd(dragged, korvel->id());
     EXPECT_EQ(outcome.result, DRAGDROP_S_DROP);
     EXPECT_EQ(outcome.effect, static_cast<DWORD>(DROPEFFECT_NONE)) << "the source must keep what it dragged";
     EXPECT_EQ(windowText(field), drop.fieldAfter);

@@ -49,6 +49,10 @@ HWND clickForDialog(DWORD processId, HWND window, const std::string& button) {
     return waitForDialogOwnedBy(processId, window);
 }
 
+bool waitUntilClosed(HWND dialog) {
+    return waitUntil([&] { return !IsWindow(dialog); });
+}
+
 void pressDialogButton(HWND dialog, int buttonId) { PostMessageW(GetDlgItem(dialog, buttonId), BM_CLICK, 0, 0); }
 
 std::vector<std::string> comboBoxItems(HWND comboBox) {

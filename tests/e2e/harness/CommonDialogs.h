@@ -13,6 +13,8 @@ namespace korvel::e2e {
 HWND waitForDialogOwnedBy(DWORD processId, HWND owner);
 // Clicks the named button of `window` and waits for the dialog that it opens, owned by `window`.
 HWND clickForDialog(DWORD processId, HWND window, const std::string& button);
+// Waits until the dialog has gone; false when it stayed.
+bool waitUntilClosed(HWND dialog);
 // Presses a dialog's button by its id (IDOK, IDCANCEL, IDYES, ...); posted, as the press may
 // open another modal window.
 void pressDialogButton(HWND dialog, int buttonId);
