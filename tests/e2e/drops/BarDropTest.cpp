@@ -4,18 +4,16 @@
 
 #include <future>
 
+#include "harness/DragEnd.h"
 #include "harness/Harness.h"
 #include "harness/KorvelTest.h"
 #include "harness/OleDrag.h"
-#include "harness/ProcessWindows.h"
 #include "harness/StandinLog.h"
 #include "harness/Workspace.h"
 #include "support/CaseNames.h"
 
 namespace korvel::e2e {
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr const char* openOnlySwfBefore = R"(C:\clips\before.swf)";
 constexpr const char* notASwf = "Dieses Feld erwartet eine SWF-Datei mit der Endung *.swf.";
@@ -45,18 +43,6 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return IsWindowVisible(findControl(bar, "openPlayer7")) != FALSE; }));
     }
     std::string openOnlySwf() const { return windowText(findControl(form1, "textNoCompile")); }
-    // Waits for the drag to end. A message box that holds the drop up is a fault: it is answered
-    // so that the drag can end.
-    DropOutcome finish(std::future<DropOutcome>& drop) const {
-        while (drop.wait_for(100ms) != std::future_status::ready) {
-            if (HWND box = shownMessageBox(korvel->id())) {
-                ADD_FAILURE() << "unexpected message: " << messageBoxText(box);
-                closeMessageBox(box);
-                waitUntil([&] { return !IsWindow(box); });
-            }
-        }
-        return drop.get();
-    }
 
     // Made before Korvel starts: Korvel passes its environment on to the stand-ins.
     StandinWorkspace workspace;
@@ -78,7 +64,7 @@ TEST_P(BarDropTest, OpensADroppedSwfOrSaysWhyNot) {
         EXPECT_EQ(windowText(box), "Korvel");
         closeMessageBox(box);
     }
-    const DropOutcome outcome = finish(drop);
+    const DropOutcome outcome = waitForDragEnd(drop, korvel->id());
     EXPECT_EQ(outcome.result, DRAGDROP_S_DROP);
     EXPECT_EQ(outcome.effect, static_cast<DWORD>(DROPEFFECT_NONE));
 
