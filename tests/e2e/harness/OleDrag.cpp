@@ -69,7 +69,10 @@ bool moveOnto(HWND target) {
     }
     return waitUntil([&] {
         POINT cursor;
-        return GetCursorPos(&cursor) && WindowFromPoint(cursor) == target;
+        if (GetCursorPos(&cursor) && WindowFromPoint(cursor) == target) return true;
+        // Under Wine a late pointer event of the X server can undo the last step: make it again.
+        moveCursorTo(goal);
+        return false;
     });
 }
 
