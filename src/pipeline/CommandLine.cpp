@@ -4,19 +4,29 @@
 #include "pipeline/TextLength.h"
 
 namespace korvel::pipeline {
+namespace {
+
+// A text and the quotation mark that closes it. By the platform's argument rules backslashes
+// right before a quotation mark escape it, so that "C:\classes\" would swallow the rest of the
+// line; doubled, they stand for themselves and the mark closes.
+std::string closedByQuote(const std::string& text) {
+    const size_t lastOther = text.find_last_not_of('\\');
+    const size_t trailingBackslashes = text.size() - (lastOther == std::string::npos ? 0 : lastOther + 1);
+    return text + std::string(trailingBackslashes, '\\') + "\"";
+}
+
+}  // namespace
 
 std::string commandLineWord(const std::string& path) {
     const bool hasBlank = path.find_first_of(" \t") != std::string::npos;
     const bool quoted = !path.empty() && path.front() == '"';
-    return hasBlank && !quoted ? "\"" + path + "\"" : path;
+    return hasBlank && !quoted ? "\"" + closedByQuote(path) : path;
 }
 
 std::string composeCommandLine(const ui::Window& form) {
     auto text = [&form](const char* name) -> const std::string& { return form[name].text(); };
     auto checked = [&form](const char* name) { return form[name].checked(); };
-    auto quoted = [](const std::string& fragment, const std::string& value) {
-        return fragment + value + "\"";
-    };
+    auto quoted = [](const std::string& fragment, const std::string& value) { return fragment + closedByQuote(value); };
 
     std::string line = commandLineWord(text("Text1"));
     if (checked("createHeader")) {

@@ -120,6 +120,19 @@ INSTANTIATE_TEST_SUITE_P(
                          f["Combo1"].setListIndex(0);
                      },
                      " -version 6"},
+        FragmentCase{"a class path ending in a backslash has it doubled before the closing quote",
+                     [](Window& f) {
+                         check(f, "CheckPath");
+                         f["textPath1"].setText(R"(C:\work\classes\)");
+                         f["textPath2"].setText(R"(\\server\share\\)");
+                     },
+                     R"x( -cp "C:\work\classes\\" -cp "\\server\share\\\\")x"},
+        FragmentCase{"backslashes inside a path stay single",
+                     [](Window& f) {
+                         check(f, "checkExclude");
+                         f["textExclude"].setText(R"(C:\a\\b\list.txt)");
+                     },
+                     R"x( -exclude "C:\a\\b\list.txt")x"},
         FragmentCase{"quotation marks inside fields pass unchanged",
                      [](Window& f) {
                          check(f, "checkTrace");
@@ -138,6 +151,7 @@ TEST(CommandLineWord, QuotesAPathWithABlankOnly) {
     EXPECT_EQ(commandLineWord(R"(C:\Program Files\mtasc\mtasc.exe)"), R"("C:\Program Files\mtasc\mtasc.exe")");
     EXPECT_EQ(commandLineWord(R"("C:\Program Files\mtasc.exe")"), R"("C:\Program Files\mtasc.exe")");
     EXPECT_EQ(commandLineWord(""), "");
+    EXPECT_EQ(commandLineWord(R"(C:\My Clips\)"), R"("C:\My Clips\\")") << "a closing backslash doubled";
 }
 
 TEST_F(CommandLineTest, CheckingTraceComposesIntoTextKOnce) {
