@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <string>
 
 #include "pipeline/CommandLine.h"
@@ -5,6 +6,19 @@
 #include "ui/shared/Module1.h"
 
 namespace korvel::ui {
+namespace {
+
+// A crash ends the compiler with the system's status code (0xC0000005 for an access violation),
+// which only reads as such in hexadecimal; ordinary codes stay decimal.
+std::string exitCodeText(unsigned long code) {
+    constexpr unsigned long firstErrorStatus = 0xC0000000;
+    if (code < firstErrorStatus) return std::to_string(code);
+    char digits[19];
+    std::snprintf(digits, sizeof digits, "0x%08lX", code);
+    return digits;
+}
+
+}  // namespace
 
 void Module1::compileAndOpen(std::int16_t version) {
     if (inputState >= 1 && inputState <= 3) {
@@ -31,7 +45,7 @@ bool Module1::compile() {
     const std::optional<unsigned long> exitCode = output.lastExitCode();
     const bool failedByCode = exitCode && *exitCode != 0;
     if (failedByCode && outputs.text().empty()) {
-        outputs.appendText("The compiler ended with exit code " + std::to_string(*exitCode) + ".\r\n");
+        outputs.appendText("The compiler ended with exit code " + exitCodeText(*exitCode) + ".\r\n");
     }
     if (!outputs.text().empty()) output.show();
     return output.lastRunStarted() && !compileFailed && !failedByCode;

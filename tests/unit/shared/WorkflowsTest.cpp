@@ -65,6 +65,13 @@ TEST_F(WorkflowsTest, SilentFailureSaysWhichCodeTheCompilerEndedWith) {
     EXPECT_EQ(outputText(), "The compiler ended with exit code 2.\r\n");
 }
 
+TEST_F(WorkflowsTest, ACrashedCompilersStatusIsWrittenInHexadecimal) {
+    test.nextRun = ScriptedRun{{}, 0xC0000005};
+    module1.compileAndOpen(8);
+    EXPECT_TRUE(started().empty());
+    EXPECT_EQ(outputText(), "The compiler ended with exit code 0xC0000005.\r\n");
+}
+
 TEST_F(WorkflowsTest, CompilerThatCannotStartCountsAsFailed) {
     test.nextRun.starts = false;
     module1.compileAndOpen(7);
