@@ -6,13 +6,14 @@
 
 #include "platform/win32/base/Sessions.h"
 #include "platform/win32/base/TextConversion.h"
+#include "platform/win32/base/WindowClass.h"
 
 namespace korvel::win32 {
 namespace {
 
 class FileDropTarget final : public ComObject<IDropTarget> {
 public:
-    explicit FileDropTarget(ui::Control& control) : control_(control) {}
+    FileDropTarget(HWND window, ui::Control& control) : window_(window), control_(control) {}
 
     // Offered every kind of data: the drop handler decides, so the drag must be allowed to end.
     HRESULT STDMETHODCALLTYPE DragEnter(IDataObject*, DWORD, POINTL, DWORD* effect) override {
@@ -24,8 +25,12 @@ public:
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE DragLeave() override { return S_OK; }
+    // The source waits inside DoDragDrop until this returns, so a message the handler shows would
+    // hold the file manager up until it is answered: the handler runs right after instead. The
+    // program never takes over what it is given, so the source hears "no effect".
     HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) override {
-        *effect = static_cast<DWORD>(control_.drop(dropDataOf(data)));
+        *effect = DROPEFFECT_NONE;
+        runAfterThisMessage(window_, [&control = control_, dropped = dropDataOf(data)] { control.drop(dropped); });
         return S_OK;
     }
 
@@ -37,6 +42,7 @@ private:
         return DROPEFFECT_NONE;
     }
 
+    HWND window_;  // the top-level window of this program that holds the control
     ui::Control& control_;
 };
 
@@ -60,7 +66,7 @@ ui::DropData dropDataOf(IDataObject* data) {
 }
 
 FileDropRegistration::FileDropRegistration(HWND window, ui::Control& control)
-    : window_(window), target_(new FileDropTarget(control)) {
+    : window_(window), target_(new FileDropTarget(GetAncestor(window, GA_ROOT), control)) {
     RegisterDragDrop(window_, target_.get());
 }
 

@@ -9,8 +9,8 @@
 
 namespace korvel::win32 {
 
-// Makes a control a drop target while it lives: any dragged data may be dropped on it, and
-// its model decides what the drop does and which effect the source is told.
+// Makes a control a drop target while it lives: any dragged data may be dropped on it, and its
+// model decides what the drop does, once the drag has ended.
 class FileDropRegistration {
 public:
     FileDropRegistration(HWND window, ui::Control& control);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 
 #include "harness/DragEnd.h"
@@ -60,6 +61,8 @@ TEST_P(BarDropTest, OpensADroppedSwfOrSaysWhyNot) {
     if (dropCase.message) {
         HWND box = waitForMessageBox(korvel->id());
         ASSERT_NE(box, nullptr);
+        EXPECT_EQ(drop.wait_for(std::chrono::seconds(5)), std::future_status::ready)
+            << "the file manager must not wait for the message to be answered";
         EXPECT_EQ(messageBoxText(box), dropCase.message);
         EXPECT_EQ(windowText(box), "Korvel");
         closeMessageBox(box);

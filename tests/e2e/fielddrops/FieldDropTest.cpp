@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <iterator>
 
@@ -77,6 +78,8 @@ TEST_P(FieldDropTest, TakesTheFirstPathWhenItsEndingFitsAndOtherwiseSaysWhy) {
     if (drop.message) {
         HWND box = waitForMessageBox(korvel->id());
         ASSERT_NE(box, nullptr) << "no message";
+        EXPECT_EQ(dragged.wait_for(std::chrono::seconds(5)), std::future_status::ready)
+            << "the file manager must not wait for the message to be answered";
         EXPECT_EQ(messageBoxText(box), drop.message);
         EXPECT_EQ(windowText(box), "Korvel");
         saveScreenshot(box, "field-drop-" + test_support::testNameOf(drop.description));
