@@ -18,7 +18,7 @@ bool InstalledFiles::install(const std::wstring& source, const std::wstring& pat
         const std::wstring folder = path.substr(0, separator);
         if (CreateDirectoryW(folder.c_str(), nullptr)) createdFolders_.push_back(folder);
     }
-    if (!CopyFileW(source.c_str(), path.c_str(), TRUE)) return false;
+    if (!CopyFileW(source.c_str(), path.c_str(), FALSE)) return false;
     files_.push_back(path);
     return true;
 }

@@ -181,6 +181,12 @@ TEST_F(RoundTripTest, EverySettingIsBackAfterARestart) {
     EXPECT_EQ(outputPlace.width, 9000);
     EXPECT_EQ(outputPlace.height, 6000);
     saveScreenshot(form1, "settings-restored-main-window");
+
+    // What was restored is written again as it was read: no place drifts by a frame or a pixel.
+    ASSERT_NO_FATAL_FAILURE(quit());
+    SettingsListing writtenAgain = everythingListed(workspace, barPlace);
+    writtenAgain["Settings\\cp2"] = "(leer)";
+    EXPECT_EQ(listedSettings(), writtenAgain);
 }
 
 // Windows asks every top-level window of the program whether the session may end, then tells
