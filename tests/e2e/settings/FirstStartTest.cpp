@@ -30,11 +30,8 @@ TEST_P(FirstStartTest, StartsWithTheInitialValuesAndTheDefaultPlace) {
     EXPECT_EQ(place.top, 115) << "1725 twips";
     EXPECT_EQ(windowText(findControl(form1, "Combo1")), "7");
     EXPECT_EQ(windowText(findControl(form1, "comboPlayer")), "FlashPlayer 7");
-    for (const char* box : {"CheckMain", "CheckPath", "checkPlayer", "checkStrict", "checkFrame", "checkMx",
-                            "checkExclude", "checkVerbose", "checkTrace", "checkPack", "checkGroup", "checkKeep",
-                            "checkMsvc", "checkNoCompile"}) {
-        EXPECT_FALSE(isChecked(form1, box)) << box;
-    }
+    for (const char* box : optionCheckBoxes) EXPECT_FALSE(isChecked(form1, box)) << box;
+    EXPECT_FALSE(isChecked(form1, "checkNoCompile"));
     for (const char* button : {"open6", "open7", "open8"}) {
         EXPECT_TRUE(IsWindowVisible(findControl(form1, button))) << button << " of the compile mode";
     }

@@ -9,10 +9,6 @@
 namespace korvel::e2e {
 namespace {
 
-const char* const checkBoxes[] = {"CheckMain", "CheckPath", "checkPlayer", "checkStrict", "checkFrame",
-                                  "checkMx",   "checkExclude", "checkVerbose", "checkTrace", "checkPack",
-                                  "checkGroup", "checkKeep", "checkMsvc"};
-
 // The fields a user types into, with texts away from their initial ones. The paths to the
 // compiler and the SWF file are the stand-in workspace's, so that a compile opens the output window.
 std::vector<std::pair<const char*, std::string>> typedTexts(const StandinWorkspace& workspace) {
@@ -37,7 +33,7 @@ std::vector<std::pair<const char*, std::string>> typedTexts(const StandinWorkspa
 }
 
 // Where the test puts the windows, in pixels; stored as 15 twips a pixel.
-constexpr RECT mainWindowPlace{40, 30, 0, 0};
+constexpr POINT mainWindowPlace{40, 30};
 constexpr RECT outputWindowPlace{100, 50, 700, 450};
 
 // A user's choice in a list: the selection, then the notification the list sends its window.
@@ -112,7 +108,7 @@ protected:
             setWindowText(findControl(form1, field), text);
             ASSERT_EQ(windowText(findControl(form1, field)), text) << field;
         }
-        for (const char* box : checkBoxes) {
+        for (const char* box : optionCheckBoxes) {
             SendMessageW(findControl(form1, box), BM_CLICK, 0, 0);
             ASSERT_TRUE(isChecked(form1, box)) << box;
         }
@@ -120,7 +116,7 @@ protected:
         chooseListItem(form1, "comboPlayer", 2);
         SendMessageW(findControl(form1, "checkNoCompile"), BM_CLICK, 0, 0);
         ASSERT_TRUE(IsWindowVisible(findControl(form1, "openPlayer7"))) << "open-only mode";
-        SetWindowPos(form1, nullptr, mainWindowPlace.left, mainWindowPlace.top, 0, 0,
+        SetWindowPos(form1, nullptr, mainWindowPlace.x, mainWindowPlace.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         barPlace = placeInTwips(korvel->window("miniBar"));
     }
@@ -157,7 +153,7 @@ TEST_F(RoundTripTest, EverySettingIsBackAfterARestart) {
         if (text.empty()) text = "(leer)";  // an emptied class path comes back with its initial text
         EXPECT_EQ(windowText(findControl(form1, field)), text) << field;
     }
-    for (const char* box : checkBoxes) EXPECT_TRUE(isChecked(form1, box)) << box;
+    for (const char* box : optionCheckBoxes) EXPECT_TRUE(isChecked(form1, box)) << box;
     EXPECT_EQ(SendMessageW(findControl(form1, "Combo1"), CB_GETCURSEL, 0, 0), 0);
     EXPECT_EQ(SendMessageW(findControl(form1, "comboPlayer"), CB_GETCURSEL, 0, 0), 2);
     EXPECT_TRUE(isChecked(form1, "checkNoCompile"));

@@ -43,4 +43,9 @@ TwipsPlace placeInTwips(HWND window);
 
 bool isChecked(HWND window, const char* control);
 
+// The options window's check boxes that hold an option of their own (the mode's box aside).
+inline constexpr const char* optionCheckBoxes[] = {
+    "CheckMain",    "CheckPath",    "checkPlayer", "checkStrict", "checkFrame", "checkMx",  "checkExclude",
+    "checkVerbose", "checkTrace",   "checkPack",   "checkGroup",  "checkKeep",  "checkMsvc"};
+
 }  // namespace korvel::e2e
