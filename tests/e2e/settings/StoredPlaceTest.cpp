@@ -6,6 +6,7 @@
 
 #include "StoredSettingsTest.h"
 #include "harness/RegistryListing.h"
+#include "harness/Workspace.h"
 #include "support/CaseNames.h"
 
 namespace korvel::e2e {
@@ -41,11 +42,29 @@ struct OffScreenCase {
     const char* window;
     const char* leftKey;
     const char* topKey;
+    bool closingEndsTheProgram;
 };
 
 void PrintTo(const OffScreenCase& offScreen, std::ostream* out) { *out << offScreen.description; }
 
-class OffEveryMonitorTest : public StoredSettingsTest, public ::testing::WithParamInterface<OffScreenCase> {};
+class OffEveryMonitorTest : public StoredSettingsTest, public ::testing::WithParamInterface<OffScreenCase> {
+protected:
+    // Shows the window the way a user gets to see it.
+    HWND show(const std::string& name) {
+        if (name == "Form1") return form1;
+        if (name == "miniBar") {
+            PostMessageW(findControl(form1, "miniOpen"), BM_CLICK, 0, 0);
+        } else {
+            fillPathsForCompile(form1, workspace);
+            workspace.setCompilerScript("err Main.as:1: characters 0-1 : parse error\nexit 1\n");
+            PostMessageW(findControl(form1, "open7"), BM_CLICK, 0, 0);
+        }
+        return korvel->waitForVisibleWindow(name);
+    }
+
+    // Made before Korvel starts: Korvel passes its environment on to the stand-ins.
+    StandinWorkspace workspace;
+};
 
 RECT virtualDesktop() {
     const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
@@ -57,12 +76,8 @@ TEST_P(OffEveryMonitorTest, IsShownOnTheScreenAndItsStoredPlaceKept) {
     constexpr const char* farAway = "200000";
     ASSERT_NO_FATAL_FAILURE(
         start({{"Position", GetParam().leftKey, farAway}, {"Position", GetParam().topKey, farAway}}));
-    HWND window = form1;
-    if (std::string(GetParam().window) == "miniBar") {
-        PostMessageW(findControl(form1, "miniOpen"), BM_CLICK, 0, 0);
-        window = korvel->waitForVisibleWindow("miniBar");
-        ASSERT_NE(window, nullptr);
-    }
+    HWND window = show(GetParam().window);
+    ASSERT_NE(window, nullptr);
     RECT place;
     GetWindowRect(window, &place);
     const RECT desktop = virtualDesktop();
@@ -72,6 +87,10 @@ TEST_P(OffEveryMonitorTest, IsShownOnTheScreenAndItsStoredPlaceKept) {
     saveScreenshot(window, std::string("settings-off-screen-") + GetParam().window);
 
     PostMessageW(window, WM_CLOSE, 0, 0);
+    if (!GetParam().closingEndsTheProgram) {
+        ASSERT_TRUE(waitUntil([&] { return !IsWindow(window); }));
+        ASSERT_NO_FATAL_FAILURE(quit());
+    }
     ASSERT_TRUE(korvel->hasEnded(std::chrono::milliseconds(15000)));
     SettingsListing listed = listedSettings();
     EXPECT_EQ(listed[std::string("Position\\") + GetParam().leftKey], farAway);
@@ -79,8 +98,9 @@ TEST_P(OffEveryMonitorTest, IsShownOnTheScreenAndItsStoredPlaceKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, OffEveryMonitorTest,
-                         ::testing::Values(OffScreenCase{"the main window", "Form1", "x", "y"},
-                                           OffScreenCase{"the launch bar", "miniBar", "x2", "y2"}),
+                         ::testing::Values(OffScreenCase{"the main window", "Form1", "x", "y", true},
+                                           OffScreenCase{"the launch bar", "miniBar", "x2", "y2", true},
+                                           OffScreenCase{"the output window", "frmDOSOutput", "x3", "y3", false}),
                          test_support::NameFromDescription{});
 
 }  // namespace
