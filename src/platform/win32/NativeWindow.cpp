@@ -52,6 +52,7 @@ NativeWindow::NativeWindow(Win32View& view, ui::Window& model)
     : view_(view), model_(&model), dpi_(screenDpi()), cache_(dpi_) {
     createWindow();
     createControls();
+    GetWindowRect(handle_, &knownPlace_);
     model.userMoved(outerFrameInTwips());
     model.setObserver(this);
     for (NativeControl& native : controls_) native.model->setObserver(this);
@@ -218,6 +219,7 @@ void NativeWindow::windowChanged(ui::Window& window, ui::WindowProperty property
             SetWindowPos(handle_, nullptr, shown.left, shown.top, shown.width, shown.height,
                          SWP_NOZORDER | SWP_NOACTIVATE);
             mirroringPlace_ = false;
+            GetWindowRect(handle_, &knownPlace_);
             break;
         }
         case ui::WindowProperty::AlwaysOnTop:
@@ -347,7 +349,14 @@ bool NativeWindow::onSetCursor(HWND target) {
 }
 
 void NativeWindow::onMoved() {
-    if (!mirroringPlace_ && handle_) model_->userMoved(outerFrameInTwips());
+    if (mirroringPlace_ || !handle_) return;
+    // The first show repeats the place the view gave the window, after the mirroring: that is
+    // no move of the user's, and reporting it would replace a stored place the screen lacks.
+    RECT place;
+    GetWindowRect(handle_, &place);
+    if (EqualRect(&place, &knownPlace_)) return;
+    knownPlace_ = place;
+    model_->userMoved(outerFrameInTwips());
 }
 
 }  // namespace korvel::win32

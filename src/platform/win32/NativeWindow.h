@@ -66,6 +66,7 @@ private:
     HWND toolTip_ = nullptr;
     std::vector<NativeControl> controls_;
     bool mirroringPlace_ = false;
+    RECT knownPlace_{};  // on the screen, as last given to the window or reported to the model
 };
 
 }  // namespace korvel::win32
