@@ -60,10 +60,31 @@ public:
     }
 };
 
+// A group box paints only its border and caption. Left transparent, so that what lies below shows
+// through, it is painted over whenever that repaints and Wine does not paint it again; opaque, it
+// fills its inside with its own back colour, and what it holds lies above it.
+LRESULT CALLBACK opaqueFrameSubclass(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                     DWORD_PTR /*data*/) {
+    if (message == WM_ERASEBKGND) {
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        const auto brush = reinterpret_cast<HBRUSH>(
+            SendMessageW(GetParent(frame), WM_CTLCOLORSTATIC, wParam, reinterpret_cast<LPARAM>(frame)));
+        RECT inside;
+        GetClientRect(frame, &inside);
+        FillRect(dc, &inside, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+        return 1;
+    }
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(frame, opaqueFrameSubclass, id);
+    return DefSubclassProc(frame, message, wParam, lParam);
+}
+
 // A frame is drawn, never clicked; it lies below what it holds.
 class FrameKind final : public ButtonFamilyKind {
 public:
     using ButtonFamilyKind::ButtonFamilyKind;
+    void setUp(NativeControl& native, const RECT& /*place*/) const override {
+        SetWindowSubclass(native.handle, opaqueFrameSubclass, native.id, 0);
+    }
     void command(NativeControl& /*native*/, UINT /*code*/) const override {}
     Stacking stacking() const override { return Stacking::BelowContents; }
 };
@@ -72,7 +93,7 @@ constexpr CheckBoxKind checkBox{WS_TABSTOP | BS_CHECKBOX};
 constexpr CheckKind optionButton{WS_TABSTOP | BS_RADIOBUTTON};
 constexpr ButtonFamilyKind button{WS_TABSTOP | BS_PUSHBUTTON};
 constexpr PictureButtonKind pictureButton{WS_TABSTOP | BS_PUSHBUTTON | BS_ICON};
-constexpr FrameKind frame{BS_GROUPBOX, WS_EX_TRANSPARENT};
+constexpr FrameKind frame{BS_GROUPBOX, 0};
 
 }  // namespace
 
