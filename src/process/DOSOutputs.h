@@ -21,8 +21,12 @@ public:
     // The exit code of the last started program, when it had ended once its output ended.
     virtual std::optional<unsigned long> ExitCode() const = 0;
 
-    // Raised once per read, the last time with an empty piece.
+    // Raised once per piece of at most 256 bytes that never splits a character, the last time
+    // with an empty piece.
     std::function<void(const std::string& CommandOutputs)> ReceiveOutputs;
+    // When set, wraps the raising of the pieces of each block that arrived at once, so that a
+    // receiver can show them together: it must call `raisePieces` once.
+    std::function<void(const std::function<void()>& raisePieces)> ReceiveBlock;
 };
 
 }  // namespace korvel::process
