@@ -28,7 +28,8 @@ target_link_libraries(korvel_win32 PUBLIC korvel_core korvel_win32_base korvel_p
 add_executable(Korvel WIN32 src/app/win32/WinMain.cpp res/Korvel.rc)
 target_link_libraries(Korvel PRIVATE korvel_win32)
 if(MINGW)
-  target_link_options(Korvel PRIVATE -municode)
+  # Release builds carry no symbols: they are most of the file and nobody debugs a release.
+  target_link_options(Korvel PRIVATE -municode $<$<CONFIG:Release,MinSizeRel>:-s>)
 endif()
 
 add_subdirectory(tests/standins)

@@ -125,7 +125,7 @@ void PipeDOSOutputs::readUntilEnd(HANDLE pipeReadEnd, HANDLE process) {
 
 void PipeDOSOutputs::handOn(const std::string& text) {
     if (text.empty()) return;
-    outputs_ += text;
+    if (CollectOutputs) outputs_ += text;
     const auto raisePieces = [this, &text] {
         forEachPiece(text, outputPieceBytes, [this](std::string_view piece) { raise(piece); });
     };

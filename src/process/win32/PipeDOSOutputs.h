@@ -26,7 +26,7 @@ public:
 
 private:
     void readUntilEnd(HANDLE pipeReadEnd, HANDLE process);
-    // Hands on the decoded text of one block, collected and raised in pieces.
+    // Hands on the decoded text of one block, collected when asked for and raised in pieces.
     void handOn(const std::string& text);
     void raise(std::string_view piece);
 

@@ -58,6 +58,8 @@ FrmDOSOutput::~FrmDOSOutput() = default;
 
 void FrmDOSOutput::onLoad() {
     objDOS = services_.makeRunner();
+    // txtOutputs keeps the text; the runner need not keep it too.
+    objDOS->CollectOutputs = false;
     objDOS->ReceiveOutputs = [this](const std::string& piece) { ReceiveOutputs(piece); };
     // The pieces of a block that arrived at once are shown with one update of the view.
     objDOS->ReceiveBlock = [this](const std::function<void()>& raisePieces) {

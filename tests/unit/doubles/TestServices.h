@@ -65,7 +65,7 @@ public:
 
 private:
     void raise(const std::string& piece) {
-        outputs_ += piece;
+        if (CollectOutputs) outputs_ += piece;
         if (ReceiveOutputs) ReceiveOutputs(piece);
     }
     platform::MessageBoxService& messages_;

@@ -135,6 +135,14 @@ TEST_F(PipeDOSOutputsTest, EachBlockRaisesItsPiecesInsideReceiveBlock) {
     EXPECT_GE(mostPiecesInABlock, 4);
 }
 
+TEST_F(PipeDOSOutputsTest, WithoutCollectingThePiecesStillArriveButNothingIsKept) {
+    runner.CollectOutputs = false;
+    EXPECT_EQ(run("long 5000"), "");
+    EXPECT_EQ(runner.Outputs(), "");
+    EXPECT_EQ(joinedPieces(), alphabetPattern(5000));
+    EXPECT_EQ(runner.ExitCode(), 0u);
+}
+
 TEST_F(PipeDOSOutputsTest, PiecesArriveWhileTheChildRuns) {
     EXPECT_EQ(run("slow"), "first\r\nsecond\r\n");
     ASSERT_EQ(pieces, (std::vector<std::string>{"first\r\n", "second\r\n", ""}));
