@@ -49,7 +49,7 @@ void NativeWindow::registerClass(HINSTANCE instance) {
 }
 
 NativeWindow::NativeWindow(Win32View& view, ui::Window& model)
-    : view_(view), model_(&model), dpi_(screenDpi()), cache_(dpi_) {
+    : view_(view), model_(&model), dpi_(screenDpi()), cache_(dpi_, view.pictures()) {
     createWindow();
     createControls();
     model.userMoved(outerFrameInTwips());
