@@ -1,5 +1,6 @@
 #include "process/win32/AnsiBlockDecoder.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/win32/base/TextConversion.h"
@@ -23,11 +24,18 @@ size_t wholeCharactersEnd(std::string_view bytes) {
     return position;
 }
 
+// Below 0x80 every ANSI code page is ASCII, whose UTF-8 form is itself.
+bool isAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
 }  // namespace
 
 AnsiBlockDecoder::AnsiBlockDecoder() : doubleByteCodePage_(isDoubleByteCodePage()) {}
 
 std::string AnsiBlockDecoder::decode(std::string_view block) {
+    // Most output is ASCII: it needs no conversion, which costs two passes over the text.
+    if (pending_.empty() && isAscii(block)) return std::string(block);
     if (!doubleByteCodePage_) return win32::ansiToUtf8(block);
     std::string bytes = std::exchange(pending_, {});
     bytes += block;
