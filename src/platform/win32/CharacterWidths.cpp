@@ -45,4 +45,10 @@ int CharacterWidths::advance(wchar_t character, int x) {
     return width;
 }
 
+int CharacterWidths::advance(const Utf16Units& character, int x) {
+    int advance = 0;
+    for (size_t unit = 0; unit < character.count; ++unit) advance += this->advance(character.units[unit], x + advance);
+    return advance;
+}
+
 }  // namespace korvel::win32

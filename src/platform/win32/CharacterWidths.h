@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/win32/Utf8Units.h"
 #include "platform/win32/base/UniqueHandle.h"
 
 namespace korvel::win32 {
@@ -20,6 +21,8 @@ public:
     int averageWidth() const { return averageWidth_; }
     // The advance of `character` drawn at `x` pixels from the start of its line.
     int advance(wchar_t character, int x);
+    // The same for a character of one or two UTF-16 units.
+    int advance(const Utf16Units& character, int x);
 
 private:
     UniqueDeviceContext dc_;
