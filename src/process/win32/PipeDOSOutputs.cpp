@@ -14,8 +14,10 @@ using win32::UniqueHandle;
 
 // Every read is a round trip to the system (under Wine, to its server): take what the pipe holds.
 constexpr DWORD blockSize = 64 * 1024;
-// The waits while the pipe is empty start at nothing and stay short, so that output that follows
-// a pause is read soon.
+// While the pipe is empty the reader first only yields, for about as long as a child writing at
+// full speed takes between two writes, then waits, at first briefly and never for long, so that
+// output that follows a pause is read soon.
+constexpr int yieldingPolls = 64;
 constexpr DWORD longestPollMilliseconds = 16;
 constexpr DWORD exitWaitMilliseconds = 2000;
 
@@ -99,15 +101,21 @@ void PipeDOSOutputs::readUntilEnd(HANDLE pipeReadEnd, HANDLE process) {
     std::string block(blockSize, '\0');
     AnsiBlockDecoder decoder;
     bool childEnded = false;
-    DWORD pollMilliseconds = 0;
+    int emptyPolls = 0;
+    DWORD pollMilliseconds = 1;
     for (;;) {
         DWORD waiting = 0;
         const bool pipeOpen = PeekNamedPipe(pipeReadEnd, nullptr, 0, nullptr, &waiting, nullptr);
         if (pipeOpen && waiting == 0) {
             // Empty after the child has ended means drained: all the child wrote was in the pipe by then.
             if (childEnded) break;
-            childEnded = WaitForSingleObject(process, pollMilliseconds) == WAIT_OBJECT_0;
-            pollMilliseconds = std::clamp(pollMilliseconds * 2, DWORD{1}, longestPollMilliseconds);
+            if (++emptyPolls <= yieldingPolls) {
+                SwitchToThread();
+                childEnded = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+            } else {
+                childEnded = WaitForSingleObject(process, pollMilliseconds) == WAIT_OBJECT_0;
+                pollMilliseconds = std::min(pollMilliseconds * 2, longestPollMilliseconds);
+            }
             continue;
         }
         // With data waiting the read returns at once; on a broken pipe it returns what is left or fails.
@@ -118,7 +126,8 @@ void PipeDOSOutputs::readUntilEnd(HANDLE pipeReadEnd, HANDLE process) {
             break;
         }
         handOn(decoder.decode(std::string_view(block.data(), bytesRead)));
-        pollMilliseconds = 0;
+        emptyPolls = 0;
+        pollMilliseconds = 1;
     }
     raise({});
 }
