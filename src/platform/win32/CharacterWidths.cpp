@@ -24,7 +24,7 @@ void CharacterWidths::setFont(HFONT font) {
     widths_.assign(0x10000, notMeasured);
 }
 
-int CharacterWidths::advance(wchar_t character, int x) {
+int CharacterWidths::measuredAdvance(wchar_t character, int x) {
     switch (character) {
         case L'\r':
         case L'\n':
@@ -43,12 +43,6 @@ int CharacterWidths::advance(wchar_t character, int x) {
         width = static_cast<std::int16_t>(std::clamp<INT>(measured, 0, 0x7FFF));
     }
     return width;
-}
-
-int CharacterWidths::advance(const Utf16Units& character, int x) {
-    int advance = 0;
-    for (size_t unit = 0; unit < character.count; ++unit) advance += this->advance(character.units[unit], x + advance);
-    return advance;
 }
 
 }  // namespace korvel::win32

@@ -7,7 +7,7 @@ bool continuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 
 
 }  // namespace
 
-Utf16Units utf16UnitsAt(std::string_view text, size_t position) {
+Utf16Units multiByteUnitsAt(std::string_view text, size_t position) {
     const auto lead = static_cast<unsigned char>(text[position]);
     const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
     if (length == 1 || position + length > text.size()) return {{static_cast<wchar_t>(lead), 0}, 1, 1};

@@ -14,8 +14,14 @@ struct Utf16Units {
     size_t bytes;   // the character's length in UTF-8
 };
 
-// The character that starts at `position` (which must be inside `text`).
-Utf16Units utf16UnitsAt(std::string_view text, size_t position);
+Utf16Units multiByteUnitsAt(std::string_view text, size_t position);
+// The character that starts at `position` (which must be inside `text`); inline for ASCII, which
+// most output is and which every laid-out byte passes through.
+inline Utf16Units utf16UnitsAt(std::string_view text, size_t position) {
+    const auto lead = static_cast<unsigned char>(text[position]);
+    if (lead < 0x80) return {{static_cast<wchar_t>(lead), 0}, 1, 1};
+    return multiByteUnitsAt(text, position);
+}
 // The end of the last whole character of `text`: a character whose bytes have not all arrived
 // waits for the rest.
 size_t wholeCharactersEnd(std::string_view text);
