@@ -14,7 +14,7 @@ function(add_win32_library name folder)
   target_link_libraries(${name} PUBLIC korvel_headers ${ARGN})
 endfunction()
 add_win32_library(korvel_win32_base src/platform/win32/base user32 kernel32)
-add_win32_library(korvel_process_win32 src/process/win32 korvel_win32_base)
+add_win32_library(korvel_process_win32 src/process/win32 korvel_win32_base korvel_core)
 add_win32_library(korvel_settings_win32 src/settings/win32 korvel_win32_base advapi32)
 add_win32_library(korvel_artwork src/platform/win32/artwork korvel_win32_base gdiplus gdi32)
 
@@ -28,7 +28,8 @@ target_link_libraries(korvel_win32 PUBLIC korvel_core korvel_win32_base korvel_p
 add_executable(Korvel WIN32 src/app/win32/WinMain.cpp res/Korvel.rc)
 target_link_libraries(Korvel PRIVATE korvel_win32)
 if(MINGW)
-  target_link_options(Korvel PRIVATE -municode)
+  # Release builds carry no symbols: they are most of the file and nobody debugs a release.
+  target_link_options(Korvel PRIVATE -municode $<$<CONFIG:Release,MinSizeRel>:-s>)
 endif()
 
 add_subdirectory(tests/standins)

@@ -41,4 +41,4 @@ add_windows_tests(e2e ${CMAKE_SOURCE_DIR}/scripts/run-in-desktop.sh)
 
 # The benchmarks are there for the figures they print, which take a while: scripts/bench.sh runs
 # them, scripts/test.sh leaves them out.
-set_tests_properties(win.benchmarks PROPERTIES LABELS bench)
+set_tests_properties(win.benchmarks e2e.benchmarks PROPERTIES LABELS bench)

@@ -12,6 +12,7 @@ class HandOffPlatform {
 public:
     virtual ~HandOffPlatform() = default;
     virtual bool anotherInstanceRunning() = 0;
+    // The title of this process's application window, which the window is made with.
     virtual std::string applicationTitle() const = 0;
     virtual void setApplicationTitle(const std::string& title) = 0;
     virtual WindowHandle findWindow(const std::string& className, const std::string& title) = 0;

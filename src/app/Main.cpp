@@ -23,9 +23,10 @@ void activatePreviousInstance(HandOffPlatform& platform) {
     platform.endProcess();
 }
 
-void Main(HandOffPlatform& platform, Program& program) {
+void handOffToRunningInstance(HandOffPlatform& platform) {
     if (platform.anotherInstanceRunning()) activatePreviousInstance(platform);
-    program.form1().show();
 }
+
+void Main(Program& program) { program.form1().show(); }
 
 }  // namespace korvel::app

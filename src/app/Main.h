@@ -19,7 +19,11 @@ inline constexpr const char* applicationWindowClass = applicationWindowClasses[2
 // Hands the request to a running instance and ends the process; returns when none is found.
 void activatePreviousInstance(HandOffPlatform& platform);
 
-// The program's entry: hand off to a running instance, or show the options window.
-void Main(HandOffPlatform& platform, Program& program);
+// The first step of a start, taken before anything a window needs is loaded: hands off to a
+// running instance when there is one; returns when this start is to run the program itself.
+void handOffToRunningInstance(HandOffPlatform& platform);
+
+// The program's entry once no running instance has taken the request: shows the options window.
+void Main(Program& program);
 
 }  // namespace korvel::app

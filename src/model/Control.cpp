@@ -1,6 +1,7 @@
 #include "model/Control.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/Colorful.h"
 #include "model/Window.h"
@@ -22,7 +23,20 @@ Control::Control(Window& owner, ControlDesign design)
       place_(design_.place) {}
 
 void Control::mirror(ControlProperty property) {
-    if (observer_) observer_->controlChanged(*this, property);
+    if (mirroringHolds_ > 0) {
+        heldProperties_ |= 1u << static_cast<unsigned>(property);
+    } else if (observer_) {
+        observer_->controlChanged(*this, property);
+    }
+}
+
+void Control::releaseMirroring() {
+    if (--mirroringHolds_ > 0) return;
+    const unsigned held = std::exchange(heldProperties_, 0u);
+    // In the order of the properties: a text set again whole comes before what was appended to it.
+    for (unsigned bit = 0; bit <= static_cast<unsigned>(ControlProperty::Place); ++bit) {
+        if (held & (1u << bit)) mirror(static_cast<ControlProperty>(bit));
+    }
 }
 
 void Control::raise(const std::function<void()>& event) {

@@ -114,13 +114,17 @@ public:
     void setObserver(ControlObserver* observer) { observer_ = observer; }
 
 private:
+    friend class HeldMirroring;
     void mirror(ControlProperty property);
+    void releaseMirroring();
     static void raise(const std::function<void()>& event);
     void deselectGroupSiblings();
 
     Window& owner_;
     ControlDesign design_;
     ControlObserver* observer_ = nullptr;
+    int mirroringHolds_ = 0;
+    unsigned heldProperties_ = 0;  // one bit per ControlProperty changed while held
     std::string text_;
     int value_ = 0;
     int listIndex_ = -1;
@@ -134,6 +138,20 @@ private:
     int selectionStart_ = 0;
     int selectionLength_ = 0;
     Rect place_;
+};
+
+// While one exists, a control's changes reach its native side only when the last one ends, each
+// changed property once, so that a burst of changes (many pieces of output) costs one update.
+// Events run as usual meanwhile.
+class HeldMirroring {
+public:
+    explicit HeldMirroring(Control& control) : control_(control) { ++control_.mirroringHolds_; }
+    ~HeldMirroring() { control_.releaseMirroring(); }
+    HeldMirroring(const HeldMirroring&) = delete;
+    HeldMirroring& operator=(const HeldMirroring&) = delete;
+
+private:
+    Control& control_;
 };
 
 }  // namespace korvel::ui

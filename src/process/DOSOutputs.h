@@ -14,15 +14,24 @@ public:
 
     virtual void setCommandLine(const std::string& DOSCommand) = 0;
     virtual std::string CommandLine() const = 0;
+    // Everything the last run captured, while CollectOutputs is on; else empty.
     virtual std::string Outputs() const = 0;
-    // Runs `commandLine` (or the stored one when empty) and returns everything captured; the
-    // empty text when no program could be started.
+    // Runs `commandLine` (or the stored one when empty) and returns what Outputs() then gives;
+    // the empty text when no program could be started.
     virtual std::string ExecuteCommand(const std::string& commandLine = {}) = 0;
     // The exit code of the last started program, when it had ended once its output ended.
     virtual std::optional<unsigned long> ExitCode() const = 0;
 
-    // Raised once per read, the last time with an empty piece.
+    // Whether runs keep the whole text for Outputs(); a receiver that keeps the pieces itself
+    // turns it off, so that the text is not held twice.
+    bool CollectOutputs = true;
+
+    // Raised once per piece of at most 256 bytes that never splits a character, the last time
+    // with an empty piece.
     std::function<void(const std::string& CommandOutputs)> ReceiveOutputs;
+    // When set, wraps the raising of the pieces of each block that arrived at once, so that a
+    // receiver can show them together: it must call `raisePieces` once.
+    std::function<void(const std::function<void()>& raisePieces)> ReceiveBlock;
 };
 
 }  // namespace korvel::process

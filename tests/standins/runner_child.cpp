@@ -1,6 +1,7 @@
 // A child for the process runner's tests; the first argument picks what it does:
 //   silent           prints nothing
 //   long COUNT       prints COUNT bytes 'a' to 'z' over and over, in writes of 1000 bytes
+//   umlauts COUNT    prints COUNT letters u-umlaut in Windows-1252 after one 'a', in one write
 //   slow             prints "first", waits a second, prints "second"
 //   mixed            alternates standard output and standard error; the last line is Windows-1252
 //   startup          reports the standard input and show-window value it was given
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
     const int number = argc > 2 ? std::atoi(argv[2]) : 0;
     if (mode == "long") {
         printLong(number);
+    } else if (mode == "umlauts") {
+        write(STD_OUTPUT_HANDLE, "a" + std::string(static_cast<size_t>(number), '\xFC'));
     } else if (mode == "slow") {
         write(STD_OUTPUT_HANDLE, "first\r\n");
         Sleep(1000);

@@ -1,5 +1,8 @@
 #include "app/win32/Win32HandOff.h"
 
+#include <utility>
+
+#include "platform/win32/ApplicationWindow.h"
 #include "platform/win32/base/TextConversion.h"
 
 namespace korvel::win32 {
@@ -13,7 +16,7 @@ constexpr UINT handOffTimeoutMilliseconds = 30000;
 
 }  // namespace
 
-Win32HandOff::Win32HandOff(ApplicationWindow& applicationWindow) : applicationWindow_(applicationWindow) {}
+Win32HandOff::Win32HandOff(std::string applicationTitle) : applicationTitle_(std::move(applicationTitle)) {}
 
 bool Win32HandOff::anotherInstanceRunning() {
     // Held for the process's life: the first instance of a session owns the name.
@@ -21,9 +24,9 @@ bool Win32HandOff::anotherInstanceRunning() {
     return GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
-std::string Win32HandOff::applicationTitle() const { return applicationWindow_.title(); }
+std::string Win32HandOff::applicationTitle() const { return applicationTitle_; }
 
-void Win32HandOff::setApplicationTitle(const std::string& title) { applicationWindow_.setTitle(title); }
+void Win32HandOff::setApplicationTitle(const std::string& title) { applicationTitle_ = title; }
 
 app::WindowHandle Win32HandOff::findWindow(const std::string& className, const std::string& title) {
     return fromHandle(FindWindowA(utf8ToAnsi(className).c_str(), utf8ToAnsi(title).c_str()));

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <string>
+
 #include "app/HandOffPlatform.h"
-#include "platform/win32/ApplicationWindow.h"
 #include "platform/win32/base/UniqueHandle.h"
 
 namespace korvel::win32 {
 
 // Single-instance detection and the hand-off to a running instance, on user32 and a named mutex.
+// It runs before this process has an application window: the title it settles on is the one
+// that window is then made with.
 class Win32HandOff : public app::HandOffPlatform {
 public:
-    explicit Win32HandOff(ApplicationWindow& applicationWindow);
+    explicit Win32HandOff(std::string applicationTitle);
 
     bool anotherInstanceRunning() override;
     std::string applicationTitle() const override;
@@ -22,7 +25,7 @@ public:
     void endProcess() override;
 
 private:
-    ApplicationWindow& applicationWindow_;
+    std::string applicationTitle_;
     UniqueHandle instanceMutex_;
 };
 

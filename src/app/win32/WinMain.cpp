@@ -22,13 +22,16 @@
 using namespace korvel;
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    // First of all, so that a second start hands over before it sets up anything a window needs.
+    win32::Win32HandOff handOff(platform::applicationTitle);
+    app::handOffToRunningInstance(handOff);
+
     // Drag and drop needs OLE on this thread for the program's whole life.
     const win32::OleSession ole;
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
 
-    win32::ApplicationWindow applicationWindow(instance, app::applicationWindowClass, platform::applicationTitle);
-    win32::Win32HandOff handOff(applicationWindow);
+    win32::ApplicationWindow applicationWindow(instance, app::applicationWindowClass, handOff.applicationTitle());
     win32::Win32View view(instance, applicationWindow.handle());
     win32::Win32MessageBox messages(applicationWindow);
     settings::RegistrySettingsStore settingsStore;
@@ -44,6 +47,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // Closing as Quit does writes every setting before the session takes the process down.
     applicationWindow.SessionEnding = [&program] { program.form1.close(); };
 
-    app::Main(handOff, program);
+    app::Main(program);
     return win32::runMessageLoop(view);
 }

@@ -21,11 +21,6 @@ ApplicationWindow::~ApplicationWindow() {
     if (handle_) DestroyWindow(handle_);
 }
 
-void ApplicationWindow::setTitle(const std::string& title) {
-    title_ = title;
-    SetWindowTextW(handle_, toWide(title).c_str());
-}
-
 LRESULT ApplicationWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == handOffMessage()) {
         if (HandOffKey) HandOffKey(static_cast<int>(wParam));

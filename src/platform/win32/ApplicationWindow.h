@@ -20,7 +20,6 @@ public:
 
     HWND handle() const { return handle_; }
     const std::string& title() const { return title_; }
-    void setTitle(const std::string& title);
 
     // Runs in the running instance when a second start hands over a key press.
     std::function<void(int keyCode)> HandOffKey;

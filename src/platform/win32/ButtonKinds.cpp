@@ -52,11 +52,11 @@ public:
 class PictureButtonKind final : public ButtonFamilyKind {
 public:
     using ButtonFamilyKind::ButtonFamilyKind;
-    void prepare(NativeControl& native, GdiCache& /*cache*/, int dpi) const override {
-        native.icon = designedPicture(native.model->design(), dpi);
+    void prepare(NativeControl& native, GdiCache& cache, int dpi) const override {
+        native.icon = designedPicture(cache, native.model->design(), dpi);
     }
     void setUp(NativeControl& native, const RECT& /*place*/) const override {
-        SendMessageW(native.handle, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(native.icon.get()));
+        SendMessageW(native.handle, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(native.icon));
     }
 };
 

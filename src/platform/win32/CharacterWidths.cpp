@@ -24,7 +24,7 @@ void CharacterWidths::setFont(HFONT font) {
     widths_.assign(0x10000, notMeasured);
 }
 
-int CharacterWidths::advance(wchar_t character, int x) {
+int CharacterWidths::measuredAdvance(wchar_t character, int x) {
     switch (character) {
         case L'\r':
         case L'\n':

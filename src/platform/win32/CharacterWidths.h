@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/win32/Utf8Units.h"
 #include "platform/win32/base/UniqueHandle.h"
 
 namespace korvel::win32 {
@@ -19,9 +20,21 @@ public:
     int lineHeight() const { return lineHeight_; }
     int averageWidth() const { return averageWidth_; }
     // The advance of `character` drawn at `x` pixels from the start of its line.
-    int advance(wchar_t character, int x);
+    // Inline for a character already measured, as nearly every one is.
+    int advance(wchar_t character, int x) {
+        if (character > L'\r' && widths_[character] >= 0) return widths_[character];
+        return measuredAdvance(character, x);
+    }
+    // The same for a character of one or two UTF-16 units.
+    int advance(const Utf16Units& character, int x) {
+        if (character.count == 1) return advance(character.units[0], x);
+        const int first = advance(character.units[0], x);
+        return first + advance(character.units[1], x + first);
+    }
 
 private:
+    int measuredAdvance(wchar_t character, int x);
+
     UniqueDeviceContext dc_;
     HFONT font_ = nullptr;
     std::vector<std::int16_t> widths_;  // by UTF-16 unit; negative while not measured

@@ -20,8 +20,8 @@ public:
         return {pictureClassName, childStyle, 0};
     }
     void prepare(NativeControl& native, GdiCache& cache, int dpi) const override {
-        native.icon = designedPicture(native.model->design(), dpi);
-        native.handler = std::make_unique<DrawnControl>(*native.model, cache, native.icon.get());
+        native.icon = designedPicture(cache, native.model->design(), dpi);
+        native.handler = std::make_unique<DrawnControl>(*native.model, cache, native.icon);
     }
 };
 

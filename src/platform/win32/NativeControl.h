@@ -17,7 +17,7 @@ struct NativeControl {
     HWND window = nullptr;  // the top-level window that holds the control
     HWND handle = nullptr;  // none for a kind without a window of its own
     UINT id = 0;            // the command and timer id
-    UniqueIcon icon;
+    HICON icon = nullptr;  // kept by the view for the program's life
     std::unique_ptr<MessageHandler> handler;  // for a window of a class of this program
     std::unique_ptr<FileDropRegistration> dropTarget;
 };

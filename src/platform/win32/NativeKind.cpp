@@ -1,7 +1,6 @@
 #include "platform/win32/NativeKind.h"
 
 #include "platform/win32/NativeKinds.h"
-#include "platform/win32/artwork/Artwork.h"
 
 namespace korvel::win32 {
 namespace {
@@ -10,8 +9,8 @@ constexpr int picturePixelsAt96Dpi = 20;
 
 }  // namespace
 
-UniqueIcon designedPicture(const ui::ControlDesign& design, int dpi) {
-    return makePictureIcon(design.picture, picturePixelsAt96Dpi * dpi / 96);
+HICON designedPicture(GdiCache& cache, const ui::ControlDesign& design, int dpi) {
+    return cache.picture(design.picture, picturePixelsAt96Dpi * dpi / 96);
 }
 
 void NativeKind::mirror(NativeControl& native, ui::ControlProperty property) const {

@@ -23,7 +23,7 @@ extern const NativeKind& menuItemKind;
 extern const NativeKind& colorfulKind;
 
 // The icon of a picture or a picture button, drawn for the screen's DPI.
-UniqueIcon designedPicture(const ui::ControlDesign& design, int dpi);
+HICON designedPicture(GdiCache& cache, const ui::ControlDesign& design, int dpi);
 
 // Labels, shapes and pictures: they lie below the other controls.
 class BackgroundKind : public NativeKind {

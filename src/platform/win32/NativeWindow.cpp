@@ -49,13 +49,12 @@ void NativeWindow::registerClass(HINSTANCE instance) {
 }
 
 NativeWindow::NativeWindow(Win32View& view, ui::Window& model)
-    : view_(view), model_(&model), dpi_(screenDpi()), cache_(dpi_) {
+    : view_(view), model_(&model), dpi_(screenDpi()), cache_(dpi_, view.pictures()) {
     createWindow();
-    createControls();
+    if (!model.design().controlsWhenShown) createControls();
     GetWindowRect(handle_, &knownPlace_);
     model.userMoved(outerFrameInTwips());
     model.setObserver(this);
-    for (NativeControl& native : controls_) native.model->setObserver(this);
 }
 
 NativeWindow::~NativeWindow() {
@@ -83,6 +82,7 @@ void NativeWindow::createControls() {
     UINT id = firstControlId;
     for (ui::Control* control : model_->controls()) {
         controls_.push_back(NativeControl{control, handle_, nullptr, id++, {}, {}, {}});
+        control->setObserver(this);
     }
     for (NativeControl& native : controls_) createControl(native);
     stackLikeTheDesign();
@@ -201,6 +201,8 @@ void NativeWindow::windowChanged(ui::Window& window, ui::WindowProperty property
     switch (property) {
         case ui::WindowProperty::Visible:
             if (window.visible()) {
+                // Made from the models' state as it is by now; until then nothing was mirrored.
+                if (controls_.empty()) createControls();
                 ShowWindow(handle_, SW_SHOW);
                 SetForegroundWindow(handle_);
             } else {

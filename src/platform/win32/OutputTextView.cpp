@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/win32/Clipboard.h"
+#include "platform/win32/Utf8Units.h"
 #include "platform/win32/base/DeviceContexts.h"
 #include "platform/win32/base/TextConversion.h"
 
@@ -32,7 +33,7 @@ void OutputTextView::registerClass(HINSTANCE instance) {
 bool OutputTextView::mirror(ui::ControlProperty property) {
     switch (property) {
         case ui::ControlProperty::Text:
-            text_.clear();
+            shownBytes_ = 0;
             lines_.clear();
             anchor_ = caret_ = topLine_ = 0;
             refresh();
@@ -99,7 +100,7 @@ LRESULT OutputTextView::handleMessage(HWND window, UINT message, WPARAM wParam, 
             return 0;
         case WM_GETTEXTLENGTH:
             catchUp();
-            return static_cast<LRESULT>(textLength());
+            return utf16Offset(text(), textLength());
         case WM_GETTEXT:
             return onGetText(static_cast<size_t>(wParam), reinterpret_cast<wchar_t*>(lParam));
         case WM_SETTEXT:
@@ -162,22 +163,24 @@ void OutputTextView::refresh() {
 }
 
 void OutputTextView::catchUp() {
-    const size_t before = textLength();
-    text_.catchUp(model_.text());
-    if (textLength() != before) lines_.extend(text_.text(), widths_, wrapWidth_);
+    // The model's text only grows between two settings of the whole text, which lay out anew.
+    const size_t whole = wholeCharactersEnd(model_.text());
+    if (whole != shownBytes_) {
+        shownBytes_ = whole;
+        lines_.extend(text(), widths_, wrapWidth_);
+    }
     if (!modelSelectionPending_) return;
     modelSelectionPending_ = false;
-    const std::string& utf8 = model_.text();
     const auto start = static_cast<size_t>(model_.selectionStart());
-    anchor_ = text_.widePosition(utf8, start);
-    caret_ = text_.widePosition(utf8, start + static_cast<size_t>(model_.selectionLength()));
+    anchor_ = std::min(start, shownBytes_);
+    caret_ = std::min(start + static_cast<size_t>(model_.selectionLength()), shownBytes_);
     scrollCaretIntoView();
 }
 
 void OutputTextView::relayout() {
     const size_t firstShown = lines_.start(std::min(topLine_, lines_.count() - 1));
     lines_.clear();
-    lines_.extend(text_.text(), widths_, wrapWidth_);
+    lines_.extend(text(), widths_, wrapWidth_);
     topLine_ = std::min(lines_.lineOf(firstShown), lastTopLine());
 }
 
@@ -226,17 +229,27 @@ void OutputTextView::onPaint() {
 }
 
 void OutputTextView::drawLine(HDC dc, size_t line, int top, int right, COLORREF text, COLORREF back) {
-    const std::wstring& all = text_.text();
+    const std::string_view all = this->text();
     const size_t begin = lines_.start(line);
     const size_t end = lines_.end(line, all.size());
-    std::wstring glyphs(all, begin, end - begin);
-    std::vector<INT> advances(glyphs.size());
-    std::vector<int> offsets(glyphs.size() + 1, 0);  // pen position before each character
-    for (size_t index = 0; index < glyphs.size(); ++index) {
-        advances[index] = widths_.advance(glyphs[index], offsets[index]);
-        offsets[index + 1] = offsets[index] + advances[index];
-        if (glyphs[index] == L'\t' || glyphs[index] == L'\r' || glyphs[index] == L'\n') glyphs[index] = L' ';
+    // The line's UTF-16 units, each with its advance, and where each byte position falls.
+    std::wstring glyphs;
+    std::vector<INT> advances;
+    std::vector<int> offsets{0};          // pen position before each unit
+    std::vector<size_t> unitOf(end - begin + 1, 0);  // the unit at each byte position
+    for (size_t position = begin; position < end;) {
+        const Utf16Units character = utf16UnitsAt(all, position);
+        unitOf[position - begin] = glyphs.size();
+        for (size_t unit = 0; unit < character.count; ++unit) {
+            wchar_t glyph = character.units[unit];
+            advances.push_back(widths_.advance(glyph, offsets.back()));
+            offsets.push_back(offsets.back() + advances.back());
+            if (glyph == L'\t' || glyph == L'\r' || glyph == L'\n') glyph = L' ';
+            glyphs += glyph;
+        }
+        position += character.bytes;
     }
+    unitOf[end - begin] = glyphs.size();
     const bool showSelection = GetFocus() == window_;
     const size_t selectionStart = std::clamp(showSelection ? std::min(anchor_, caret_) : end, begin, end);
     const size_t selectionEnd = std::clamp(showSelection ? std::max(anchor_, caret_) : end, begin, end);
@@ -250,12 +263,13 @@ void OutputTextView::drawLine(HDC dc, size_t line, int top, int right, COLORREF 
     for (const Run& run : runs) {
         const bool last = &run == &runs[2];
         if (run.from == run.to && !last) continue;
-        const RECT box{left, top, last ? right : margin + offsets[run.to - begin], top + widths_.lineHeight()};
+        const size_t from = unitOf[run.from - begin];
+        const size_t to = unitOf[run.to - begin];
+        const RECT box{left, top, last ? right : margin + offsets[to], top + widths_.lineHeight()};
         SetTextColor(dc, run.selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text);
         SetBkColor(dc, run.selected ? GetSysColor(COLOR_HIGHLIGHT) : back);
-        ExtTextOutW(dc, margin + offsets[run.from - begin], top, ETO_OPAQUE | ETO_CLIPPED, &box,
-                    glyphs.data() + (run.from - begin), static_cast<UINT>(run.to - run.from),
-                    advances.data() + (run.from - begin));
+        ExtTextOutW(dc, margin + offsets[from], top, ETO_OPAQUE | ETO_CLIPPED, &box, glyphs.data() + from,
+                    static_cast<UINT>(to - from), advances.data() + from);
         left = box.right;
     }
 }
@@ -404,15 +418,16 @@ void OutputTextView::onFocus(bool gained) {
 LRESULT OutputTextView::onGetText(size_t capacity, wchar_t* buffer) {
     catchUp();
     if (capacity == 0 || !buffer) return 0;
-    const size_t copied = std::min(capacity - 1, textLength());
-    std::copy_n(text_.text().data(), copied, buffer);
+    const std::wstring wide = toWide(text());
+    const size_t copied = std::min(capacity - 1, wide.size());
+    std::copy_n(wide.data(), copied, buffer);
     buffer[copied] = L'\0';
     return static_cast<LRESULT>(copied);
 }
 
 void OutputTextView::onSetText(const wchar_t* text) {
     // Emptied first: the model's change handlers may ask for a refresh before the model returns.
-    text_.clear();
+    shownBytes_ = 0;
     lines_.clear();
     anchor_ = caret_ = topLine_ = 0;
     model_.userSetText(toUtf8(text ? text : L""));
@@ -421,8 +436,9 @@ void OutputTextView::onSetText(const wchar_t* text) {
 
 LRESULT OutputTextView::onGetSelection(DWORD* start, DWORD* end) {
     catchUp();
-    const auto first = static_cast<DWORD>(std::min(anchor_, caret_));
-    const auto last = static_cast<DWORD>(std::max(anchor_, caret_));
+    // Edit-control messages count UTF-16 units.
+    const auto first = static_cast<DWORD>(utf16Offset(text(), std::min(anchor_, caret_)));
+    const auto last = static_cast<DWORD>(utf16Offset(text(), std::max(anchor_, caret_)));
     if (start) *start = first;
     if (end) *end = last;
     return first > 0xFFFF || last > 0xFFFF ? -1 : MAKELRESULT(first, last);
@@ -430,12 +446,13 @@ LRESULT OutputTextView::onGetSelection(DWORD* start, DWORD* end) {
 
 void OutputTextView::onSetSelection(int start, int end) {
     catchUp();
+    // Edit-control messages count UTF-16 units.
     const auto position = [this](int value) {
-        return value < 0 ? textLength() : std::min(static_cast<size_t>(value), textLength());
+        return value < 0 ? textLength() : bytePositionOfUtf16(text(), static_cast<size_t>(value));
     };
     // As in an edit control: a start of -1 only drops the selection, an end of -1 means the end.
     caret_ = start < 0 ? caret_ : position(end);
-    anchor_ = start < 0 ? caret_ : std::min(static_cast<size_t>(start), textLength());
+    anchor_ = start < 0 ? caret_ : bytePositionOfUtf16(text(), static_cast<size_t>(start));
     InvalidateRect(window_, nullptr, FALSE);
     placeCaret();
 }
@@ -462,7 +479,9 @@ void OutputTextView::placeCaret() {
 POINT OutputTextView::pointOf(size_t position) {
     const size_t line = lines_.lineOf(position);
     int x = 0;
-    for (size_t index = lines_.start(line); index < position; ++index) x += widths_.advance(text_.text()[index], x);
+    for (size_t index = lines_.start(line); index < position; index += utf16UnitsAt(text(), index).bytes) {
+        x += advanceAt(index, x);
+    }
     const long long row = static_cast<long long>(line) - static_cast<long long>(topLine_);
     return {margin + x, static_cast<LONG>(row * widths_.lineHeight())};
 }
@@ -478,8 +497,8 @@ size_t OutputTextView::positionAt(POINT point) {
 size_t OutputTextView::positionInLine(size_t line, int x) {
     const size_t end = lineEndBeforeBreak(line);
     int pen = margin;
-    for (size_t position = lines_.start(line); position < end; ++position) {
-        const int advance = widths_.advance(text_.text()[position], pen - margin);
+    for (size_t position = lines_.start(line); position < end; position += utf16UnitsAt(text(), position).bytes) {
+        const int advance = advanceAt(position, pen - margin);
         if (x < pen + advance / 2) return position;
         pen += advance;
     }
@@ -487,28 +506,30 @@ size_t OutputTextView::positionInLine(size_t line, int x) {
 }
 
 size_t OutputTextView::lineEndBeforeBreak(size_t line) const {
-    const std::wstring& text = text_.text();
+    const std::string_view text = this->text();
     size_t end = lines_.end(line, text.size());
-    while (end > lines_.start(line) && (text[end - 1] == L'\n' || text[end - 1] == L'\r')) --end;
+    while (end > lines_.start(line) && (text[end - 1] == '\n' || text[end - 1] == '\r')) --end;
     return end;
 }
 
 size_t OutputTextView::stepLeft(size_t position) const {
-    const std::wstring& text = text_.text();
-    if (position >= 2 && text[position - 1] == L'\n' && text[position - 2] == L'\r') return position - 2;
-    return position > 0 ? position - 1 : 0;
+    const std::string_view text = this->text();
+    if (position >= 2 && text[position - 1] == '\n' && text[position - 2] == '\r') return position - 2;
+    return previousCharacterStart(text, position);
 }
 
 size_t OutputTextView::stepRight(size_t position) const {
-    const std::wstring& text = text_.text();
-    if (position + 1 < text.size() && text[position] == L'\r' && text[position + 1] == L'\n') return position + 2;
-    return std::min(position + 1, text.size());
+    const std::string_view text = this->text();
+    if (position + 1 < text.size() && text[position] == '\r' && text[position + 1] == '\n') return position + 2;
+    return position < text.size() ? position + utf16UnitsAt(text, position).bytes : text.size();
 }
+
+int OutputTextView::advanceAt(size_t position, int x) { return widths_.advance(utf16UnitsAt(text(), position), x); }
 
 void OutputTextView::copySelection() const {
     const size_t first = std::min(anchor_, caret_);
     const size_t last = std::max(anchor_, caret_);
-    if (first < last) copyToClipboard(window_, std::wstring_view(text_.text()).substr(first, last - first));
+    if (first < last) copyToClipboard(window_, toWide(text().substr(first, last - first)));
 }
 
 }  // namespace korvel::win32

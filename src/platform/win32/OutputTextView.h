@@ -4,7 +4,6 @@
 
 #include "model/Control.h"
 #include "platform/win32/CharacterWidths.h"
-#include "platform/win32/MirroredText.h"
 #include "platform/win32/WrappedLines.h"
 #include "platform/win32/base/WindowClass.h"
 
@@ -13,7 +12,7 @@ namespace korvel::win32 {
 inline constexpr const wchar_t* outputTextViewClassName = L"KorvelOutputText";
 
 // The native side of a multi-line read-only text box that may receive megabytes in small pieces:
-// it follows the model's text as it grows, lays out and paints only the lines in view, and shows
+// it follows the model's text as it grows, keeping no copy of it, lays out and paints only the lines in view, and shows
 // what was appended a few times a second at most. It answers the text and selection messages of
 // an edit control; WM_SETTEXT from outside counts as a change of the text.
 class OutputTextView final : public MessageHandler {
@@ -56,7 +55,11 @@ private:
     int wrapWidthForClient() const;
     void drawLine(HDC dc, size_t line, int top, int right, COLORREF text, COLORREF back);
 
-    size_t textLength() const { return text_.text().size(); }
+    // The model's text, as far as it is laid out; positions are its byte positions.
+    std::string_view text() const { return std::string_view(model_.text()).substr(0, shownBytes_); }
+    size_t textLength() const { return shownBytes_; }
+    // The advance of the character at `position` drawn at `x`.
+    int advanceAt(size_t position, int x);
     int visibleLines() const;
     size_t lastTopLine() const;
     void scrollTo(size_t topLine);
@@ -75,7 +78,7 @@ private:
 
     ui::Control& model_;
     HWND window_ = nullptr;
-    MirroredText text_;
+    size_t shownBytes_ = 0;
     CharacterWidths widths_;
     WrappedLines lines_;
     int wrapWidth_ = 0;

@@ -5,7 +5,6 @@
 #include "platform/win32/ColorfulControl.h"
 #include "platform/win32/DrawnControls.h"
 #include "platform/win32/OutputTextView.h"
-#include "platform/win32/artwork/Artwork.h"
 
 namespace korvel::win32 {
 
@@ -25,12 +24,6 @@ Win32View::Win32View(HINSTANCE instance, HWND applicationWindow)
 void Win32View::attach(ui::Window& window) {
     windows_.push_back(std::make_unique<NativeWindow>(*this, window));
     ++openWindows_;
-}
-
-HICON Win32View::windowIcon(int pixelSize) {
-    UniqueIcon& icon = pixelSize <= 16 ? smallIcon_ : largeIcon_;
-    if (!icon) icon = makeWindowIcon(pixelSize);
-    return icon.get();
 }
 
 void Win32View::windowDestroyed(NativeWindow& /*window*/) {

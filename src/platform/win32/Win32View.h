@@ -22,7 +22,8 @@ public:
 
     HINSTANCE instance() const { return instance_; }
     HWND applicationWindow() const { return applicationWindow_; }
-    HICON windowIcon(int pixelSize);
+    HICON windowIcon(int pixelSize) { return pictures_.windowIcon(pixelSize); }
+    PictureIcons& pictures() { return pictures_; }
     void windowDestroyed(NativeWindow& window);
 
     // The model window of a top-level window of this program, or nullptr.
@@ -35,12 +36,12 @@ public:
 private:
     HINSTANCE instance_;
     HWND applicationWindow_;
+    // Before the windows, which show the pictures, so that it outlives them.
+    PictureIcons pictures_;
     // Closed windows keep their (detached) native side until the program ends: a window may
     // close from inside its own window procedure.
     std::vector<std::unique_ptr<NativeWindow>> windows_;
     int openWindows_ = 0;
-    UniqueIcon smallIcon_;
-    UniqueIcon largeIcon_;
 };
 
 // The modifier state of the current key event (1 Shift, 2 Ctrl, 4 Alt).

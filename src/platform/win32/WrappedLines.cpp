@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "platform/win32/CharacterWidths.h"
+#include "platform/win32/Utf8Units.h"
 
 namespace korvel::win32 {
 
-void WrappedLines::extend(std::wstring_view text, CharacterWidths& widths, int width) {
+void WrappedLines::extend(std::string_view text, CharacterWidths& widths, int width) {
     size_t lineStart = starts_.back();
     size_t wordStart = lineStart;  // after the line's last blank; the line start when it has none
     int x = 0;
@@ -16,14 +17,15 @@ void WrappedLines::extend(std::wstring_view text, CharacterWidths& widths, int w
         x = 0;
     };
     for (size_t position = lineStart; position < text.size();) {
-        const wchar_t character = text[position];
-        if (character == L'\n') {
+        const char character = text[position];
+        if (character == '\n') {
             startLine(position + 1);
             position = lineStart;
             continue;
         }
-        const int advance = widths.advance(character, x);
-        if (character == L' ' || character == L'\t') {
+        const Utf16Units units = utf16UnitsAt(text, position);
+        const int advance = widths.advance(units, x);
+        if (character == ' ' || character == '\t') {
             // Blanks may hang over the edge; the word after them goes to the next line.
             wordStart = position + 1;
         } else if (advance > 0 && x + advance > width && position > lineStart) {
@@ -32,7 +34,7 @@ void WrappedLines::extend(std::wstring_view text, CharacterWidths& widths, int w
             continue;
         }
         x += advance;
-        ++position;
+        position += units.bytes;
     }
 }
 

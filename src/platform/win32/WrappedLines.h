@@ -14,7 +14,8 @@ class CharacterWidths;
 class WrappedLines {
 public:
     void clear() { starts_.assign(1, 0); }
-    void extend(std::wstring_view text, CharacterWidths& widths, int width);
+    // Positions are byte positions of the UTF-8 `text`.
+    void extend(std::string_view text, CharacterWidths& widths, int width);
 
     size_t count() const { return starts_.size(); }
     size_t start(size_t line) const { return starts_[line]; }

@@ -4,14 +4,21 @@
 
 #include "platform/win32/base/TextConversion.h"
 #include "platform/win32/base/UniqueHandle.h"
+#include "process/OutputPieces.h"
+#include "process/win32/AnsiBlockDecoder.h"
 
 namespace korvel::process {
 namespace {
 
 using win32::UniqueHandle;
 
-constexpr DWORD pieceSize = 256;
-constexpr DWORD longestPollMilliseconds = 50;
+// Every read is a round trip to the system (under Wine, to its server): take what the pipe holds.
+constexpr DWORD blockSize = 64 * 1024;
+// While the pipe is empty the reader first only yields, for about as long as a child writing at
+// full speed takes between two writes, then waits, at first briefly and never for long, so that
+// output that follows a pause is read soon.
+constexpr int yieldingPolls = 64;
+constexpr DWORD longestPollMilliseconds = 16;
 constexpr DWORD exitWaitMilliseconds = 2000;
 
 struct Child {
@@ -29,8 +36,11 @@ std::optional<Child> startHidden(const std::string& commandLine, HANDLE output, 
     startup.hStdError = output;
     PROCESS_INFORMATION started{};
     std::string ansiCommandLine = win32::utf8ToAnsi(commandLine);
-    if (!CreateProcessA(nullptr, ansiCommandLine.data(), &security, &security, TRUE, NORMAL_PRIORITY_CLASS, nullptr,
-                        nullptr, &startup, &started)) {
+    // No console at all: its output goes to the pipe, and a hidden console host costs time. Not
+    // CREATE_NO_WINDOW: under Wine that console replaces the null input with one that blocks
+    // reads, and keeps the pipe open after the child closes its output.
+    if (!CreateProcessA(nullptr, ansiCommandLine.data(), &security, &security, TRUE,
+                        NORMAL_PRIORITY_CLASS | DETACHED_PROCESS, nullptr, nullptr, &startup, &started)) {
         return std::nullopt;
     }
     return Child{UniqueHandle(started.hProcess), UniqueHandle(started.hThread)};
@@ -88,39 +98,57 @@ std::string PipeDOSOutputs::ExecuteCommand(const std::string& commandLine) {
 // Polls the pipe rather than blocking in ReadFile: a process the child started may hold the write
 // end long after the child has ended, and a blocking read would wait for it.
 void PipeDOSOutputs::readUntilEnd(HANDLE pipeReadEnd, HANDLE process) {
-    char buffer[pieceSize];
+    std::string block(blockSize, '\0');
+    AnsiBlockDecoder decoder;
     bool childEnded = false;
+    int emptyPolls = 0;
     DWORD pollMilliseconds = 1;
-    DWORD waiting = 0;  // bytes known to be in the pipe, read without asking again
     for (;;) {
-        bool pipeOpen = true;
-        if (waiting == 0) {
-            pipeOpen = PeekNamedPipe(pipeReadEnd, nullptr, 0, nullptr, &waiting, nullptr);
-            if (pipeOpen && waiting == 0) {
-                // Empty after the child has ended means drained: all the child wrote was in the pipe by then.
-                if (childEnded) break;
+        DWORD waiting = 0;
+        const bool pipeOpen = PeekNamedPipe(pipeReadEnd, nullptr, 0, nullptr, &waiting, nullptr);
+        if (pipeOpen && waiting == 0) {
+            // Empty after the child has ended means drained: all the child wrote was in the pipe by then.
+            if (childEnded) break;
+            if (++emptyPolls <= yieldingPolls) {
+                SwitchToThread();
+                childEnded = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+            } else {
                 childEnded = WaitForSingleObject(process, pollMilliseconds) == WAIT_OBJECT_0;
                 pollMilliseconds = std::min(pollMilliseconds * 2, longestPollMilliseconds);
-                continue;
             }
+            continue;
         }
         // With data waiting the read returns at once; on a broken pipe it returns what is left or fails.
         DWORD bytesRead = 0;
-        if (!ReadFile(pipeReadEnd, buffer, pipeOpen ? std::min(waiting, pieceSize) : pieceSize, &bytesRead, nullptr) ||
+        if (!ReadFile(pipeReadEnd, block.data(), pipeOpen ? std::min(waiting, blockSize) : blockSize, &bytesRead,
+                      nullptr) ||
             bytesRead == 0) {
             break;
         }
-        waiting = pipeOpen ? waiting - bytesRead : 0;
-        receive(std::string_view(buffer, bytesRead));
+        handOn(decoder.decode(std::string_view(block.data(), bytesRead)));
+        emptyPolls = 0;
         pollMilliseconds = 1;
     }
-    receive({});
+    raise({});
 }
 
-void PipeDOSOutputs::receive(std::string_view ansiPiece) {
-    const std::string piece = win32::ansiToUtf8(ansiPiece);
-    outputs_ += piece;
-    if (ReceiveOutputs) ReceiveOutputs(piece);
+void PipeDOSOutputs::handOn(const std::string& text) {
+    if (text.empty()) return;
+    if (CollectOutputs) outputs_ += text;
+    const auto raisePieces = [this, &text] {
+        forEachPiece(text, outputPieceBytes, [this](std::string_view piece) { raise(piece); });
+    };
+    if (ReceiveBlock) {
+        ReceiveBlock(raisePieces);
+    } else {
+        raisePieces();
+    }
+}
+
+void PipeDOSOutputs::raise(std::string_view piece) {
+    // One buffer for every piece, so that a piece costs no allocation of its own.
+    piece_.assign(piece);
+    if (ReceiveOutputs) ReceiveOutputs(piece_);
 }
 
 }  // namespace korvel::process

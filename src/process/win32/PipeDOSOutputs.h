@@ -12,7 +12,7 @@
 namespace korvel::process {
 
 // Runs the child hidden with standard output and standard error on one anonymous pipe, reading
-// it on the caller's thread. A run ends once the child has ended and its output is drained, even
+// it on the caller's thread in large blocks. A run ends once the child has ended and its output is drained, even
 // when a process the child started still holds the pipe.
 class PipeDOSOutputs final : public DOSOutputs {
 public:
@@ -26,11 +26,14 @@ public:
 
 private:
     void readUntilEnd(HANDLE pipeReadEnd, HANDLE process);
-    void receive(std::string_view ansiPiece);
+    // Hands on the decoded text of one block, collected when asked for and raised in pieces.
+    void handOn(const std::string& text);
+    void raise(std::string_view piece);
 
     platform::MessageBoxService& messageBox_;
     std::string commandLine_;
     std::string outputs_;
+    std::string piece_;
     std::optional<unsigned long> exitCode_;
 };
 

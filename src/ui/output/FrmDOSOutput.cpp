@@ -1,6 +1,7 @@
 #include "ui/output/FrmDOSOutput.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "settings/StoredSetting.h"
 #include "settings/TwipsText.h"
@@ -57,7 +58,14 @@ FrmDOSOutput::~FrmDOSOutput() = default;
 
 void FrmDOSOutput::onLoad() {
     objDOS = services_.makeRunner();
+    // txtOutputs keeps the text; the runner need not keep it too.
+    objDOS->CollectOutputs = false;
     objDOS->ReceiveOutputs = [this](const std::string& piece) { ReceiveOutputs(piece); };
+    // The pieces of a block that arrived at once are shown with one update of the view.
+    objDOS->ReceiveBlock = [this](const std::function<void()>& raisePieces) {
+        const HeldMirroring held((*this)["txtOutputs"]);
+        raisePieces();
+    };
     for (const OutputSetting& setting : outputSettings) {
         if (!setting.restoredHere) continue;
         const auto stored = settings::readStored(services_.settings, setting.key);

@@ -31,7 +31,8 @@ struct ScriptedRun {
     bool starts = true;
 };
 
-// A runner that plays a script instead of starting a program, raising its events as a real one.
+// A runner that plays a script instead of starting a program, raising its events as a real one:
+// the script's pieces arrive as one block, then the final empty piece.
 class ScriptedDOSOutputs : public process::DOSOutputs {
 public:
     ScriptedDOSOutputs(platform::MessageBoxService& messages, const ScriptedRun& script, std::vector<std::string>& ran)
@@ -49,7 +50,14 @@ public:
         }
         ran_.push_back(commandLine_);
         outputs_.clear();
-        for (const std::string& piece : script_.pieces) raise(piece);
+        const auto raisePieces = [this] {
+            for (const std::string& piece : script_.pieces) raise(piece);
+        };
+        if (ReceiveBlock) {
+            ReceiveBlock(raisePieces);
+        } else {
+            raisePieces();
+        }
         raise("");
         exitCode_ = script_.exitCode;
         return outputs_;
@@ -57,7 +65,7 @@ public:
 
 private:
     void raise(const std::string& piece) {
-        outputs_ += piece;
+        if (CollectOutputs) outputs_ += piece;
         if (ReceiveOutputs) ReceiveOutputs(piece);
     }
     platform::MessageBoxService& messages_;

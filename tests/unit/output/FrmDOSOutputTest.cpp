@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <new>
 #include <stdexcept>
 #include <system_error>
@@ -115,7 +114,7 @@ TEST_F(FrmDOSOutputTest, RunsDoNotJoinAndTheFlagIsNeverCleared) {
     EXPECT_TRUE(compileFailed());
 }
 
-TEST_F(FrmDOSOutputTest, PiecesAreAppendedUnchangedWithTheCaretAtTheEnd) {
+TEST_F(FrmDOSOutputTest, PiecesAreAppendedUnchangedWithTheCaretAtTheEndAndShownOncePerBlock) {
     txtOutputs().setText("before\r\n");
     MirrorRecorder recorder;
     txtOutputs().setObserver(&recorder);
@@ -127,9 +126,9 @@ TEST_F(FrmDOSOutputTest, PiecesAreAppendedUnchangedWithTheCaretAtTheEnd) {
     EXPECT_EQ(txtOutputs().text(), expected);
     EXPECT_EQ(txtOutputs().selectionStart(), static_cast<int>(expected.size()));
     EXPECT_EQ(txtOutputs().selectionLength(), 0);
-    // Never the whole text again: that would copy it once per piece.
-    EXPECT_EQ(std::count(recorder.mirrored.begin(), recorder.mirrored.end(), ControlProperty::Text), 0);
-    EXPECT_EQ(std::count(recorder.mirrored.begin(), recorder.mirrored.end(), ControlProperty::TextAppended), 4);
+    // Never the whole text again, which would copy it once per piece; the block's five pieces
+    // reach the view as one append and one caret move.
+    EXPECT_EQ(recorder.mirrored, (std::vector{ControlProperty::TextAppended, ControlProperty::Selection}));
 }
 
 TEST_F(FrmDOSOutputTest, ReportsHowTheLastRunEnded) {

@@ -177,6 +177,26 @@ TEST_F(OutputWindowTest, AnswersLikeAnEditControl) {
     EXPECT_EQ(selectionOf(text), (Selection{0, 12})) << "and on to the start of the second";
 }
 
+TEST_F(OutputWindowTest, PositionsCountUtf16UnitsOverCharactersOfEveryLength) {
+    // One, two, three and four bytes in UTF-8; the last is two UTF-16 units.
+    output["txtOutputs"].appendText("a\xC3\xBC\xE2\x82\xAC\xF0\x9D\x84\x9Ez");
+    EXPECT_EQ(SendMessageW(text, WM_GETTEXTLENGTH, 0, 0), 6);
+    SetFocus(text);
+    SendMessageW(text, EM_SETSEL, 3, 5);
+    SendMessageW(text, WM_COPY, 0, 0);
+    EXPECT_EQ(clipboardText(), L"\U0001D11E");
+    press(text, VK_LEFT);
+    EXPECT_EQ(selectionOf(text), (Selection{3, 3})) << "one step over the whole character";
+    press(text, VK_LEFT);
+    EXPECT_EQ(selectionOf(text), (Selection{2, 2}));
+    {
+        const HeldKeys shift{VK_SHIFT};
+        press(text, VK_RIGHT);
+        press(text, VK_RIGHT);
+    }
+    EXPECT_EQ(selectionOf(text), (Selection{2, 5}));
+}
+
 TEST_F(OutputWindowTest, PiecesCutInsideACharacterAndLongLinesShowWhole) {
     ui::Control& model = output["txtOutputs"];
     model.appendText("Gr\xC3");

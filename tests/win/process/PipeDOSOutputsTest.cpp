@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <cstdio>
 #include <ostream>
 #include <stdexcept>
@@ -89,6 +91,56 @@ TEST_F(PipeDOSOutputsTest, LongOutputArrivesInPiecesOfAtMost256BytesThenOneEmpty
         EXPECT_LE(pieces[index].size(), 256u) << "piece " << index;
     }
     EXPECT_EQ(joinedPieces(), written);
+}
+
+TEST_F(PipeDOSOutputsTest, PiecesNeverSplitACharacter) {
+    // Two UTF-8 bytes a letter after an odd start: a cut after 256 bytes would tear one apart.
+    const std::string written = "a" + win32::ansiToUtf8(std::string(3000, '\xFC'));
+    EXPECT_EQ(run("umlauts 3000"), written);
+    ASSERT_GT(pieces.size(), 2u);
+    for (size_t index = 0; index + 1 < pieces.size(); ++index) {
+        const std::string& piece = pieces[index];
+        EXPECT_LE(piece.size(), 256u) << "piece " << index;
+        EXPECT_EQ(win32::toUtf8(win32::toWide(piece)), piece) << "piece " << index << " is whole characters";
+    }
+    EXPECT_EQ(joinedPieces(), written);
+}
+
+TEST_F(PipeDOSOutputsTest, EachBlockRaisesItsPiecesInsideReceiveBlock) {
+    int blocks = 0;
+    int piecesInBlock = 0;
+    int mostPiecesInABlock = 0;
+    std::vector<bool> insideBlock;
+    bool inside = false;
+    runner.ReceiveOutputs = [&](const std::string& piece) {
+        pieces.push_back(piece);
+        insideBlock.push_back(inside);
+        ++piecesInBlock;
+    };
+    runner.ReceiveBlock = [&](const std::function<void()>& raisePieces) {
+        ++blocks;
+        inside = true;
+        piecesInBlock = 0;
+        raisePieces();
+        inside = false;
+        mostPiecesInABlock = std::max(mostPiecesInABlock, piecesInBlock);
+    };
+    EXPECT_EQ(run("long 50000"), alphabetPattern(50000));
+    EXPECT_EQ(joinedPieces(), alphabetPattern(50000));
+    ASSERT_FALSE(insideBlock.empty());
+    EXPECT_EQ(std::count(insideBlock.begin(), insideBlock.end(), false), 1) << "only the final empty piece";
+    EXPECT_FALSE(insideBlock.back());
+    EXPECT_GT(blocks, 0);
+    // The child writes 1000 bytes at a time: whatever the pipe held is read at once.
+    EXPECT_GE(mostPiecesInABlock, 4);
+}
+
+TEST_F(PipeDOSOutputsTest, WithoutCollectingThePiecesStillArriveButNothingIsKept) {
+    runner.CollectOutputs = false;
+    EXPECT_EQ(run("long 5000"), "");
+    EXPECT_EQ(runner.Outputs(), "");
+    EXPECT_EQ(joinedPieces(), alphabetPattern(5000));
+    EXPECT_EQ(runner.ExitCode(), 0u);
 }
 
 TEST_F(PipeDOSOutputsTest, PiecesArriveWhileTheChildRuns) {

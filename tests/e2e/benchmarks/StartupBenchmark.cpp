@@ -1,0 +1,133 @@
+// Prints what a start and a second start of Korvel.exe cost, each next to the plainest program
+// doing the same work: a bare window of the options window's size, and a program that finds
+// the running instance's window, sends it one message and ends.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "app/Main.h"
+#include "harness/Harness.h"
+#include "harness/ProcessWindows.h"
+#include "harness/StandinLog.h"
+#include "harness/Workspace.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/win32/base/TextConversion.h"
+#include "support/BenchmarkFigures.h"
+
+namespace korvel::e2e {
+namespace {
+
+using wintest::Clock;
+using wintest::millisecondsSince;
+
+// The figure is in milliseconds: polled at about that step.
+double millisecondsUntil(Clock::time_point start, const std::function<bool()>& condition) {
+    while (!condition()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return millisecondsSince(start);
+}
+
+// A program started with `arguments`; ended when the object goes.
+class StartedProgram {
+public:
+    StartedProgram(const std::wstring& path, const std::wstring& arguments) {
+        std::wstring commandLine = L"\"" + path + L"\" " + arguments;
+        STARTUPINFOW startup{sizeof startup};
+        PROCESS_INFORMATION started{};
+        if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                           &started)) {
+            process_.reset(started.hProcess);
+            CloseHandle(started.hThread);
+            id_ = started.dwProcessId;
+        }
+    }
+    ~StartedProgram() {
+        if (process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT) {
+            TerminateProcess(process_.get(), 1);
+            WaitForSingleObject(process_.get(), 5000);
+        }
+    }
+    DWORD id() const { return id_; }
+    bool hasEnded() const { return !process_ || WaitForSingleObject(process_.get(), 0) == WAIT_OBJECT_0; }
+
+private:
+    win32::UniqueHandle process_;
+    DWORD id_ = 0;
+};
+
+// The time until the options window of a fresh Korvel is visible; its size goes to `size`.
+double korvelStart(SIZE& size) {
+    const Clock::time_point start = Clock::now();
+    KorvelProcess korvel;
+    HWND form1 = nullptr;
+    const double took = millisecondsUntil(start, [&] {
+        form1 = korvel.window("Form1");
+        return form1 && IsWindowVisible(form1);
+    });
+    RECT frame;
+    GetWindowRect(form1, &frame);
+    size = {frame.right - frame.left, frame.bottom - frame.top};
+    return took;
+}
+
+double bareWindowStart(SIZE size) {
+    const Clock::time_point start = Clock::now();
+    StartedProgram bare(besideThisProgram(L"bare_window.exe"), std::to_wstring(size.cx) + L" " + std::to_wstring(size.cy));
+    return millisecondsUntil(start, [&] { return !visibleTopLevelWindows(bare.id()).empty(); });
+}
+
+TEST(StartupBenchmark, StartAndSecondStart) {
+    clearStoredSettings();
+    SIZE form1Size{};
+    const wintest::PairedMedians start =
+        wintest::pairedMedians([&] { return korvelStart(form1Size); }, [&] { return bareWindowStart(form1Size); });
+    wintest::printFigure("start until the options window is visible", start.korvel, "ms",
+                         "a bare Win32 window of the same size:", start.baseline);
+
+    StandinWorkspace workspace;
+    KorvelProcess first;
+    const HWND form1 = first.waitForVisibleWindow("Form1");
+    ASSERT_NE(form1, nullptr);
+    fillPathsForCompile(form1, workspace);
+    const std::wstring pingArguments =
+        L"\"" + win32::toWide(app::applicationWindowClass) + L"\" \"" + win32::toWide(platform::applicationTitle) + L"\"";
+    // The timer that a handed-over F5 arms before the compile starts.
+    constexpr double timerMilliseconds = 250;
+
+    std::vector<double> lifetimes;
+    std::vector<double> pingLifetimes;
+    const wintest::PairedMedians toCompiler = wintest::pairedMedians(
+        [&] {
+            const int compilesBefore = compilerRuns(workspace);
+            const Clock::time_point begin = Clock::now();
+            KorvelProcess second;
+            lifetimes.push_back(millisecondsUntil(begin, [&] { return second.hasEnded(); }));
+            EXPECT_EQ(second.exitCode(), 0u);
+            const double took = millisecondsUntil(begin, [&] { return compilerRuns(workspace) > compilesBefore; });
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the compile ends
+            return took - timerMilliseconds;
+        },
+        [&] {
+            const int compilesBefore = compilerRuns(workspace);
+            const Clock::time_point begin = Clock::now();
+            {
+                StartedProgram ping(besideThisProgram(L"ping_window.exe"), pingArguments);
+                pingLifetimes.push_back(millisecondsUntil(begin, [&] { return ping.hasEnded(); }));
+            }
+            StartedProgram compiler(win32::toWide(workspace.compilerPath()),
+                                    L"\"" + win32::toWide(workspace.sourcePath()) + L"\"");
+            const double took = millisecondsUntil(begin, [&] { return compilerRuns(workspace) > compilesBefore; });
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            return took;
+        });
+    wintest::printFigure("second start, its own lifetime", wintest::median(lifetimes), "ms",
+                         "find a window, send one message, end:", wintest::median(pingLifetimes));
+    wintest::printFigure("second start until the compiler starts, minus the timer", toCompiler.korvel, "ms",
+                         "that ping, then the compiler started directly:", toCompiler.baseline);
+}
+
+}  // namespace
+}  // namespace korvel::e2e
