@@ -7,6 +7,8 @@
 //   startup          reports the standard input and show-window value it was given
 //   exit CODE        prints a line to standard error and ends with CODE
 //   helper           starts "linger 30000" holding its output, prints that process's id, ends
+//   flooder          starts "flood" holding its output, prints that process's id, ends
+//   flood            waits a second, then writes until its output fails, and ends
 //   linger MS        waits MS milliseconds
 //   closing          prints "closing", closes its output and lives on for four seconds
 #include <cstdlib>
@@ -42,10 +44,20 @@ void reportStartup() {
     write(STD_OUTPUT_HANDLE, "show window: " + (shows ? std::to_string(startup.wShowWindow) : "unset") + "\r\n");
 }
 
-int startHelper() {
+// Writes once the run that started its parent has ended, until its output breaks.
+void flood() {
+    Sleep(1000);
+    const std::string block(4096, 'f');
+    DWORD written = 0;
+    while (WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), block.data(), static_cast<DWORD>(block.size()), &written,
+                     nullptr)) {
+    }
+}
+
+int startHelper(const wchar_t* arguments) {
     wchar_t self[MAX_PATH];
     GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring commandLine = L"\"" + std::wstring(self) + L"\" linger 30000";
+    std::wstring commandLine = L"\"" + std::wstring(self) + L"\" " + arguments;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -94,7 +106,11 @@ int main(int argc, char** argv) {
         write(STD_ERROR_HANDLE, "ending with " + std::to_string(number) + "\r\n");
         return number;
     } else if (mode == "helper") {
-        return startHelper();
+        return startHelper(L"linger 30000");
+    } else if (mode == "flooder") {
+        return startHelper(L"flood");
+    } else if (mode == "flood") {
+        flood();
     } else if (mode == "linger") {
         Sleep(static_cast<DWORD>(number));
     } else if (mode == "closing") {

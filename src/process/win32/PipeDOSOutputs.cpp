@@ -26,12 +26,13 @@ struct Child {
     UniqueHandle thread;
 };
 
-std::optional<Child> startHidden(const std::string& commandLine, HANDLE output, SECURITY_ATTRIBUTES& security) {
+std::optional<Child> startHidden(const std::string& commandLine, HANDLE input, HANDLE output,
+                                 SECURITY_ATTRIBUTES& security) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_HIDE;
-    // Standard input stays null: the child gets no input.
+    startup.hStdInput = input;
     startup.hStdOutput = output;
     startup.hStdError = output;
     PROCESS_INFORMATION started{};
@@ -80,7 +81,14 @@ std::string PipeDOSOutputs::ExecuteCommand(const std::string& commandLine) {
         return {};
     }
 
-    const std::optional<Child> child = startHidden(commandLine_, pipeWriteEnd.get(), security);
+    // Only the write end goes to the child: a process it leaves behind that held the read end too
+    // would keep the pipe from ever breaking and block on it for good once it is full.
+    SetHandleInformation(pipeReadEnd.get(), HANDLE_FLAG_INHERIT, 0);
+    // An input that reads as its end at once, so that a compiler that reads it does not wait.
+    const HANDLE nul =
+        CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &security, OPEN_EXISTING, 0, nullptr);
+    const UniqueHandle noInput(nul == INVALID_HANDLE_VALUE ? nullptr : nul);
+    const std::optional<Child> child = startHidden(commandLine_, noInput.get(), pipeWriteEnd.get(), security);
     if (!child) {
         pipeReadEnd.reset();
         pipeWriteEnd.reset();

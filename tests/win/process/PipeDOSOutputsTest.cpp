@@ -156,7 +156,8 @@ TEST_F(PipeDOSOutputsTest, OutputAndErrorArriveInTheOrderWrittenDecodedFromTheAn
 }
 
 TEST_F(PipeDOSOutputsTest, ChildGetsNoStandardInputAndAHiddenWindow) {
-    EXPECT_EQ(run("startup"), "standard input: null\r\nread: nothing\r\nshow window: 0\r\n");
+    // An input that reads as its end at once: a compiler that reads it goes on at once.
+    EXPECT_EQ(run("startup"), "standard input: set\r\nread: nothing\r\nshow window: 0\r\n");
 }
 
 TEST_F(PipeDOSOutputsTest, NonZeroExitCodeKeepsTheTextAndIsKept) {
@@ -180,6 +181,18 @@ TEST_F(PipeDOSOutputsTest, RunEndsWithTheChildThoughItsHelperHoldsThePipe) {
     EXPECT_LT(took, 10s);
     EXPECT_EQ(pieces.back(), "");
     EXPECT_EQ(runner.ExitCode(), 0u);
+}
+
+TEST_F(PipeDOSOutputsTest, AHelperLeftBehindEndsOnceTheRunHasEndedAndItFillsThePipe) {
+    const std::string output = run("flooder");
+    DWORD helperId = 0;
+    ASSERT_EQ(sscanf(output.c_str(), "helper %lu", &helperId), 1) << output;
+    const win32::UniqueHandle helper(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, helperId));
+    ASSERT_TRUE(helper);
+    // Holding no copy of the read end, it finds the pipe broken instead of waiting on it for good.
+    const bool helperEnded = WaitForSingleObject(helper.get(), 10000) == WAIT_OBJECT_0;
+    TerminateProcess(helper.get(), 0);
+    EXPECT_TRUE(helperEnded);
 }
 
 TEST_F(PipeDOSOutputsTest, ExitCodeIsUnknownWhenTheChildOutlivesItsOutput) {
