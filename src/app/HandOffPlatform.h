@@ -21,8 +21,8 @@ public:
     virtual void openIcon(WindowHandle window) = 0;
     virtual void setForegroundWindow(WindowHandle window) = 0;
     // Delivers one key press to the instance that owns `applicationWindow` and waits until that
-    // instance has handled it.
-    virtual void sendKeyAndWait(WindowHandle applicationWindow, int keyCode) = 0;
+    // instance has handled it; false when it did not answer (it was closing, or hung).
+    virtual bool sendKeyAndWait(WindowHandle applicationWindow, int keyCode) = 0;
     virtual void endProcess() = 0;
 };
 

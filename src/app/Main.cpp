@@ -19,8 +19,10 @@ void activatePreviousInstance(HandOffPlatform& platform) {
         platform.openIcon(target);
         platform.setForegroundWindow(target);
     }
-    platform.sendKeyAndWait(running, ui::keyF5);
-    platform.endProcess();
+    if (platform.sendKeyAndWait(running, ui::keyF5)) platform.endProcess();
+    // Not answered: that instance was closing or hangs, so this start runs the program itself,
+    // findable by the next start.
+    platform.setApplicationTitle(title);
 }
 
 void handOffToRunningInstance(HandOffPlatform& platform) {

@@ -16,7 +16,8 @@ inline constexpr const char* replacementTitle = "unwanted instance";
 inline constexpr const char* applicationWindowClasses[] = {"ThunderRTMain", "ThunderRT5Main", "ThunderRT6Main"};
 inline constexpr const char* applicationWindowClass = applicationWindowClasses[2];
 
-// Hands the request to a running instance and ends the process; returns when none is found.
+// Hands the request to a running instance and ends the process; returns when none is found or
+// the one found does not answer.
 void activatePreviousInstance(HandOffPlatform& platform);
 
 // The first step of a start, taken before anything a window needs is loaded: hands off to a

@@ -35,9 +35,13 @@ struct InProcessProgram {
     win32::Win32CommonDialogs dialogs;
     win32::Win32Beeper beeper;
     const win32::Win32FileExistence files;
+    // The program in this process is no instance another start could find.
+    struct : platform::InstanceClaim {
+        void giveUp() override {}
+    } instanceClaim;
     ui::Services services{messages, settings, launcher,
                           [this] { return std::make_unique<process::PipeDOSOutputs>(messages); }, dialogs, beeper,
-                          files};
+                          files, instanceClaim};
     app::Program program{&view, services};
 };
 

@@ -41,13 +41,17 @@ void Win32HandOff::openIcon(app::WindowHandle window) { OpenIcon(toHandle(window
 
 void Win32HandOff::setForegroundWindow(app::WindowHandle window) { SetForegroundWindow(toHandle(window)); }
 
-void Win32HandOff::sendKeyAndWait(app::WindowHandle applicationWindow, int keyCode) {
+bool Win32HandOff::sendKeyAndWait(app::WindowHandle applicationWindow, int keyCode) {
     // Sent to the running instance itself rather than typed into the foreground window, which
     // may still be another program's (the editor) when activation was refused.
     DWORD_PTR result = 0;
-    SendMessageTimeoutW(toHandle(applicationWindow), ApplicationWindow::handOffMessage(),
-                        static_cast<WPARAM>(keyCode), 0, SMTO_ABORTIFHUNG, handOffTimeoutMilliseconds, &result);
+    return SendMessageTimeoutW(toHandle(applicationWindow), ApplicationWindow::handOffMessage(),
+                               static_cast<WPARAM>(keyCode), 0, SMTO_ABORTIFHUNG, handOffTimeoutMilliseconds,
+                               &result) != 0 &&
+           result == ApplicationWindow::handOffTaken;
 }
+
+void Win32HandOff::giveUpInstanceFlag() { instanceMutex_.reset(); }
 
 void Win32HandOff::endProcess() { ExitProcess(0); }
 

@@ -21,8 +21,11 @@ public:
     app::WindowHandle windowAbove(app::WindowHandle window) override;
     void openIcon(app::WindowHandle window) override;
     void setForegroundWindow(app::WindowHandle window) override;
-    void sendKeyAndWait(app::WindowHandle applicationWindow, int keyCode) override;
+    bool sendKeyAndWait(app::WindowHandle applicationWindow, int keyCode) override;
     void endProcess() override;
+
+    // This instance is closing: a start from now on is a first instance, not one to hand over.
+    void giveUpInstanceFlag();
 
 private:
     std::string applicationTitle_;

@@ -6,6 +6,7 @@
 #include "app/Main.h"
 #include "app/Program.h"
 #include "app/win32/Win32HandOff.h"
+#include "app/win32/Win32InstanceClaim.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/win32/ApplicationWindow.h"
 #include "platform/win32/MessageLoop.h"
@@ -39,9 +40,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     win32::Win32CommonDialogs dialogs;
     win32::Win32Beeper beeper;
     const win32::Win32FileExistence files;
+    win32::Win32InstanceClaim instanceClaim(handOff, applicationWindow);
     const ui::Services services{messages, settingsStore, launcher,
                                 [&messages] { return std::make_unique<process::PipeDOSOutputs>(messages); },
-                                dialogs, beeper, files};
+                                dialogs, beeper, files, instanceClaim};
     app::Program program(&view, services);
     applicationWindow.HandOffKey = [&view](int keyCode) { view.receiveHandedOverKey(keyCode); };
     // Closing as Quit does writes every setting before the session takes the process down.

@@ -17,6 +17,8 @@ ApplicationWindow::ApplicationWindow(HINSTANCE instance, const std::string& clas
                               nullptr, instance, creationParameter(*this));
 }
 
+void ApplicationWindow::setFindableText(const std::string& text) { SetWindowTextW(handle_, toWide(text).c_str()); }
+
 ApplicationWindow::~ApplicationWindow() {
     if (handle_) DestroyWindow(handle_);
 }
@@ -24,7 +26,7 @@ ApplicationWindow::~ApplicationWindow() {
 LRESULT ApplicationWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == handOffMessage()) {
         if (HandOffKey) HandOffKey(static_cast<int>(wParam));
-        return 1;
+        return handOffTaken;
     }
     if (message == WM_ENDSESSION && wParam && SessionEnding) {
         SessionEnding();

@@ -20,6 +20,8 @@ public:
 
     HWND handle() const { return handle_; }
     const std::string& title() const { return title_; }
+    // The text a second start looks for; message boxes keep `title` as their caption.
+    void setFindableText(const std::string& text);
 
     // Runs in the running instance when a second start hands over a key press.
     std::function<void(int keyCode)> HandOffKey;
@@ -27,8 +29,10 @@ public:
     // as this returns, so whatever must be kept is written here.
     std::function<void()> SessionEnding;
 
-    // The message that carries a handed-over key (its virtual key code in wParam).
+    // The message that carries a handed-over key (its virtual key code in wParam), and what the
+    // window answers when it took the key.
     static UINT handOffMessage();
+    static constexpr LRESULT handOffTaken = 1;
 
 private:
     LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;

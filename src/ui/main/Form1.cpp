@@ -3,6 +3,7 @@
 #include "ui/main/Form1Layout.h"
 #include "ui/shared/Module1.h"
 #include "ui/shared/PlayerButtons.h"
+#include "ui/shared/Services.h"
 
 namespace korvel::ui {
 
@@ -37,6 +38,8 @@ void Form1::onLoad() {
 }
 
 void Form1::onUnload() {
+    // First of all: a start while this one closes must not hand its request to it.
+    services_.instanceClaim.giveUp();
     saveSettings();
     windows_.miniBar.close();
     windows_.frmDOSOutput.close();

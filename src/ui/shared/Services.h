@@ -6,6 +6,7 @@
 #include "platform/Beeper.h"
 #include "platform/CommonDialogs.h"
 #include "platform/FileExistence.h"
+#include "platform/InstanceClaim.h"
 #include "platform/MessageBoxService.h"
 #include "process/DOSOutputs.h"
 #include "process/ProgramLauncher.h"
@@ -22,6 +23,7 @@ struct Services {
     platform::CommonDialogs& dialogs;
     platform::Beeper& beeper;
     const platform::FileExistence& files;
+    platform::InstanceClaim& instanceClaim;
 };
 
 }  // namespace korvel::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -114,6 +115,18 @@ public:
     std::set<std::string> existing;
 };
 
+// Records each time the program gave up being the running instance, with what `moment` says then.
+class RecordingInstanceClaim : public platform::InstanceClaim {
+public:
+    explicit RecordingInstanceClaim(std::function<size_t()> moment = [] { return size_t{0}; })
+        : moment_(std::move(moment)) {}
+    void giveUp() override { givenUp.push_back(moment_()); }
+    std::vector<size_t> givenUp;
+
+private:
+    std::function<size_t()> moment_;
+};
+
 // The program with test doubles for every platform service and no native windows.
 struct TestProgram {
     TestProgram() = default;
@@ -129,9 +142,11 @@ struct TestProgram {
     ScriptedDialogs dialogs;
     CountingBeeper beeper;
     KnownFiles files;
+    // When it gave up: after how many settings writes.
+    RecordingInstanceClaim instance{[this] { return settings.writes().size(); }};
     ui::Services services{messages, settings, launcher,
                           [this] { return std::make_unique<ScriptedDOSOutputs>(messages, nextRun, compilerRuns); },
-                          dialogs, beeper, files};
+                          dialogs, beeper, files, instance};
     app::Program program{nullptr, services};
     ui::Window& form1 = program.form1();
 };

@@ -70,6 +70,7 @@ protected:
     doubles::ScriptedDialogs dialogs;
     doubles::CountingBeeper beeper;
     doubles::KnownFiles files;
+    doubles::RecordingInstanceClaim instance;
     ui::Services services{messages, settings, launcher,
                           [this]() -> std::unique_ptr<process::DOSOutputs> {
                               if (failure) {
@@ -77,7 +78,7 @@ protected:
                               }
                               return std::make_unique<doubles::ScriptedDOSOutputs>(messages, nextRun, runs);
                           },
-                          dialogs, beeper, files};
+                          dialogs, beeper, files, instance};
     app::Program program{nullptr, services};
 };
 

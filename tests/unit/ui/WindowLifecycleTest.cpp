@@ -40,6 +40,7 @@ TEST_P(ClosingTest, ClosingTheMainWindowOrTheBarClosesAllThreeOnce) {
         program.miniBar().close();
     }
     EXPECT_EQ(counter.unloads, (std::map<std::string, int>{{"Form1", 1}, {"miniBar", 1}, {"frmDOSOutput", 1}}));
+    EXPECT_EQ(test.instance.givenUp, std::vector<size_t>{0}) << "given up once, before any setting is written";
     EXPECT_EQ(program.form1.existing(), nullptr);
     EXPECT_EQ(program.miniBar.existing(), nullptr);
     EXPECT_EQ(program.frmDOSOutput.existing(), nullptr);
@@ -57,6 +58,7 @@ TEST(ClosingTest, ClosingTheOutputWindowAloneEndsNothing) {
     EXPECT_NE(program.form1.existing(), nullptr);
     EXPECT_NE(program.miniBar.existing(), nullptr);
     EXPECT_EQ(program.frmDOSOutput.existing(), nullptr);
+    EXPECT_TRUE(test.instance.givenUp.empty()) << "the program goes on as the running instance";
     // Referring to it again creates a new one, loaded.
     EXPECT_TRUE(program.frmDOSOutput().isLoaded());
 }
