@@ -11,10 +11,16 @@
 //   flood            waits a second, then writes until its output fails, and ends
 //   linger MS        waits MS milliseconds
 //   closing          prints "closing", closes its output and lives on for four seconds
+//   fileexists PATH  prints whether PATH, read as the C runtime hands it on in the ANSI code page, exists
+//   widearguments    prints each argument after it as the wide command line holds it, a line each,
+//                    every character beyond ASCII as \uXXXX (the output is read as ANSI)
+#include "StandinIo.h"
+
+#include <shellapi.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include "StandinIo.h"
 
 namespace {
 
@@ -82,6 +88,30 @@ void closeOutput() {
     Sleep(4000);
 }
 
+void reportFileExists(const char* path) {
+    const bool exists = GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+    write(STD_OUTPUT_HANDLE, (exists ? "exists: " : "missing: ") + std::string(path) + "\r\n");
+}
+
+void printWideArguments() {
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int index = 2; index < count; ++index) {
+        std::string line;
+        for (const wchar_t* character = arguments[index]; *character; ++character) {
+            if (*character < 0x80) {
+                line += static_cast<char>(*character);
+            } else {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(*character));
+                line += escaped;
+            }
+        }
+        write(STD_OUTPUT_HANDLE, line + "\r\n");
+    }
+    LocalFree(arguments);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,6 +145,10 @@ int main(int argc, char** argv) {
         Sleep(static_cast<DWORD>(number));
     } else if (mode == "closing") {
         closeOutput();
+    } else if (mode == "fileexists") {
+        reportFileExists(argc > 2 ? argv[2] : "");
+    } else if (mode == "widearguments") {
+        printWideArguments();
     }
     return 0;
 }

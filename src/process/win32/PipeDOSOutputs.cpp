@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/win32/base/TextConversion.h"
 #include "platform/win32/base/UniqueHandle.h"
 #include "process/OutputPieces.h"
 #include "process/win32/AnsiBlockDecoder.h"
+#include "process/win32/AnsiReadableCommandLine.h"
 
 namespace korvel::process {
 namespace {
@@ -28,7 +28,7 @@ struct Child {
 
 std::optional<Child> startHidden(const std::string& commandLine, HANDLE input, HANDLE output,
                                  SECURITY_ATTRIBUTES& security) {
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_HIDE;
@@ -36,11 +36,11 @@ std::optional<Child> startHidden(const std::string& commandLine, HANDLE input, H
     startup.hStdOutput = output;
     startup.hStdError = output;
     PROCESS_INFORMATION started{};
-    std::string ansiCommandLine = win32::utf8ToAnsi(commandLine);
+    std::wstring wideCommandLine = ansiReadableCommandLine(commandLine);
     // No console at all: its output goes to the pipe, and a hidden console host costs time. Not
     // CREATE_NO_WINDOW: under Wine that console replaces the null input with one that blocks
     // reads, and keeps the pipe open after the child closes its output.
-    if (!CreateProcessA(nullptr, ansiCommandLine.data(), &security, &security, TRUE,
+    if (!CreateProcessW(nullptr, wideCommandLine.data(), &security, &security, TRUE,
                         NORMAL_PRIORITY_CLASS | DETACHED_PROCESS, nullptr, nullptr, &startup, &started)) {
         return std::nullopt;
     }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvel::process {
+
+// Gives the text to put in place of a word of a command line, as the program reads the word; none
+// to keep it.
+using WordReplacement = std::function<std::optional<std::string>(const std::string& word)>;
+
+// `line` with each word that `replacement` gives another text for replaced by that text, quoted
+// when the word was or the text has a blank; everything else kept byte for byte. Words are read
+// by the platform's argument rules.
+std::string withWordsReplaced(std::string_view line, const WordReplacement& replacement);
+
+}  // namespace korvel::process
