@@ -240,5 +240,13 @@ TEST_F(OutputWindowTest, LinesEndAtCrLfAtLfAndAtACrAlone) {
     }
 }
 
+TEST_F(OutputWindowTest, ACopyKeepsWhatFollowsANulCharacter) {
+    output["txtOutputs"].appendText(std::string("ab\0cd", 5));
+    SetFocus(text);
+    SendMessageW(text, EM_SETSEL, 0, -1);
+    SendMessageW(text, WM_COPY, 0, 0);
+    EXPECT_EQ(clipboardText(), L"ab\u2400cd") << "the NUL, which would end the copied text, as its symbol";
+}
+
 }  // namespace
 }  // namespace korvel::wintest
