@@ -1,11 +1,18 @@
 #include "platform/win32/Clipboard.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "platform/win32/base/Sessions.h"
 #include "platform/win32/base/UniqueHandle.h"
 
 namespace korvel::win32 {
+namespace {
+
+// Every reader of Unicode text stops at its first NUL: one in the text shows as this symbol, so
+// that what follows it arrives and the text keeps its length.
+constexpr wchar_t symbolForNull = L'\u2400';
+
+}  // namespace
 
 bool copyToClipboard(HWND owner, std::wstring_view text) {
     UniqueGlobal memory(GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t)));
@@ -13,7 +20,7 @@ bool copyToClipboard(HWND owner, std::wstring_view text) {
     {
         const LockedGlobal<wchar_t> target(memory.get());
         if (!target) return false;
-        std::memcpy(target.get(), text.data(), text.size() * sizeof(wchar_t));
+        std::replace_copy(text.begin(), text.end(), target.get(), L'\0', symbolForNull);
         target.get()[text.size()] = L'\0';
     }
     const OpenClipboardSession clipboard(owner);

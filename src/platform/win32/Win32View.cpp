@@ -26,7 +26,11 @@ void Win32View::attach(ui::Window& window) {
     ++openWindows_;
 }
 
-void Win32View::windowDestroyed(NativeWindow& /*window*/) {
+void Win32View::windowDestroyed(NativeWindow& window) {
+    // The close may be handled inside that window's own procedure: release it once that returns.
+    runAfterThisMessage(applicationWindow_, [this, &window] {
+        std::erase_if(windows_, [&window](const auto& native) { return native.get() == &window; });
+    });
     if (--openWindows_ == 0) PostQuitMessage(0);
 }
 

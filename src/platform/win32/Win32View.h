@@ -38,8 +38,6 @@ private:
     HWND applicationWindow_;
     // Before the windows, which show the pictures, so that it outlives them.
     PictureIcons pictures_;
-    // Closed windows keep their (detached) native side until the program ends: a window may
-    // close from inside its own window procedure.
     std::vector<std::unique_ptr<NativeWindow>> windows_;
     int openWindows_ = 0;
 };

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "model/LineBreaks.h"
 #include "platform/win32/CharacterWidths.h"
 #include "platform/win32/Utf8Units.h"
 
 namespace korvel::win32 {
 
 void WrappedLines::extend(std::string_view text, CharacterWidths& widths, int width) {
+    if (ui::insideLineBreak(text, starts_.back())) ++starts_.back();
     size_t lineStart = starts_.back();
     size_t wordStart = lineStart;  // after the line's last blank; the line start when it has none
     int x = 0;
@@ -17,12 +19,12 @@ void WrappedLines::extend(std::string_view text, CharacterWidths& widths, int wi
         x = 0;
     };
     for (size_t position = lineStart; position < text.size();) {
-        const char character = text[position];
-        if (character == '\n') {
-            startLine(position + 1);
+        if (const size_t breakLength = ui::lineBreakLength(text, position)) {
+            startLine(position + breakLength);
             position = lineStart;
             continue;
         }
+        const char character = text[position];
         const Utf16Units units = utf16UnitsAt(text, position);
         const int advance = widths.advance(units, x);
         if (character == ' ' || character == '\t') {

@@ -8,7 +8,7 @@ namespace korvel::win32 {
 
 class CharacterWidths;
 
-// Where the lines of a text start on screen when it wraps at a width: at its line breaks, and
+// Where the lines of a text start on screen when it wraps at a width: after its line breaks, and
 // after the last blank that fits (within a word when none does). Text that is appended is laid
 // out from the start of the last line on; the lines before it cannot change.
 class WrappedLines {

@@ -217,5 +217,36 @@ TEST_F(OutputWindowTest, PiecesCutInsideACharacterAndLongLinesShowWhole) {
     EXPECT_EQ(SendMessageW(text, WM_GETTEXTLENGTH, 0, 0), static_cast<LRESULT>(6 + words.size()));
 }
 
+TEST_F(OutputWindowTest, LinesEndAtCrLfAtLfAndAtACrAlone) {
+    const struct {
+        const char* description;
+        std::vector<std::string> pieces;  // the view lays out each before the next comes
+        LRESULT lines;
+    } cases[] = {
+        {"CR alone", {"a\rb\rc"}, 3},
+        {"CR LF", {"a\r\nb\r\nc"}, 3},
+        {"LF alone", {"a\nb\nc"}, 3},
+        {"CR LF cut between CR and LF", {"a\r", "\nb"}, 2},
+        {"CR CR LF", {"a\r", "\r\n"}, 3},
+    };
+    ui::Control& model = output["txtOutputs"];
+    for (const auto& lineCase : cases) {
+        model.setText("");
+        for (const std::string& piece : lineCase.pieces) {
+            model.appendText(piece);
+            SendMessageW(text, EM_GETLINECOUNT, 0, 0);
+        }
+        EXPECT_EQ(SendMessageW(text, EM_GETLINECOUNT, 0, 0), lineCase.lines) << lineCase.description;
+    }
+}
+
+TEST_F(OutputWindowTest, ACopyKeepsWhatFollowsANulCharacter) {
+    output["txtOutputs"].appendText(std::string("ab\0cd", 5));
+    SetFocus(text);
+    SendMessageW(text, EM_SETSEL, 0, -1);
+    SendMessageW(text, WM_COPY, 0, 0);
+    EXPECT_EQ(clipboardText(), L"ab\u2400cd") << "the NUL, which would end the copied text, as its symbol";
+}
+
 }  // namespace
 }  // namespace korvel::wintest
