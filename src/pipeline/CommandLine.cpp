@@ -2,20 +2,11 @@
 
 #include "model/Window.h"
 #include "pipeline/TextLength.h"
+#include "process/CommandLineWords.h"
 
 namespace korvel::pipeline {
-namespace {
 
-// A text and the quotation mark that closes it. By the platform's argument rules backslashes
-// right before a quotation mark escape it, so that "C:\classes\" would swallow the rest of the
-// line; doubled, they stand for themselves and the mark closes.
-std::string closedByQuote(const std::string& text) {
-    const size_t lastOther = text.find_last_not_of('\\');
-    const size_t trailingBackslashes = text.size() - (lastOther == std::string::npos ? 0 : lastOther + 1);
-    return text + std::string(trailingBackslashes, '\\') + "\"";
-}
-
-}  // namespace
+using process::closedByQuote;
 
 std::string commandLineWord(const std::string& path) {
     const bool hasBlank = path.find_first_of(" \t") != std::string::npos;

@@ -60,14 +60,13 @@ Word argumentWordAt(std::string_view line, size_t at) {
     return word;
 }
 
-// Trailing backslashes doubled, so that the closing mark still closes.
-std::string quoted(const std::string& text) {
+}  // namespace
+
+std::string closedByQuote(const std::string& text) {
     const size_t lastOther = text.find_last_not_of('\\');
     const size_t trailingBackslashes = text.size() - (lastOther == std::string::npos ? 0 : lastOther + 1);
-    return '"' + text + std::string(trailingBackslashes, '\\') + '"';
+    return text + std::string(trailingBackslashes, '\\') + '"';
 }
-
-}  // namespace
 
 std::string withWordsReplaced(std::string_view line, const WordReplacement& replacement) {
     std::string result;
@@ -85,7 +84,7 @@ std::string withWordsReplaced(std::string_view line, const WordReplacement& repl
         if (text && *text != word.text) {
             const bool needsQuotes = word.quoted || text->find_first_of(" \t") != std::string::npos || text->empty();
             result.append(line.substr(kept, at - kept));
-            result += needsQuotes ? quoted(*text) : *text;
+            result += needsQuotes ? '"' + closedByQuote(*text) : *text;
             kept = word.end;
         }
         at = word.end;

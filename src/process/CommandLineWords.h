@@ -11,6 +11,11 @@ namespace korvel::process {
 // to keep it.
 using WordReplacement = std::function<std::optional<std::string>(const std::string& word)>;
 
+// `text` and the quotation mark that closes it. By the platform's argument rules backslashes right
+// before a quotation mark escape it, so that "C:\classes\" would swallow the rest of the line;
+// doubled, they stand for themselves and the mark closes.
+std::string closedByQuote(const std::string& text);
+
 // `line` with each word that `replacement` gives another text for replaced by that text, quoted
 // when the word was or the text has a blank; everything else kept byte for byte. Words are read
 // by the platform's argument rules.
