@@ -25,9 +25,36 @@ std::int64_t squaredDistance(const Rect& a, const Rect& b) {
     return across * across + down * down;
 }
 
+std::int64_t overlapLength(int start, int length, int otherStart, int otherLength) {
+    return std::max<std::int64_t>(0, static_cast<std::int64_t>(std::min(start + length, otherStart + otherLength)) -
+                                         std::max(start, otherStart));
+}
+
+std::int64_t sharedArea(const Rect& a, const Rect& b) {
+    return overlapLength(a.left, a.width, b.left, b.width) * overlapLength(a.top, a.height, b.top, b.height);
+}
+
+// The work area that holds the most of `place`, or the nearest when none holds any of it.
+const Rect& homeArea(const Rect& place, const std::vector<Rect>& workAreas) {
+    const Rect* home = &workAreas.front();
+    for (const Rect& area : workAreas) {
+        const std::int64_t distance = squaredDistance(place, area);
+        const std::int64_t homeDistance = squaredDistance(place, *home);
+        if (distance < homeDistance || (distance == homeDistance && sharedArea(place, area) > sharedArea(place, *home))) {
+            home = &area;
+        }
+    }
+    return *home;
+}
+
 // The start that keeps as much of `length` inside the area as fits, its far end first.
 int clampInto(int start, int length, int areaStart, int areaLength) {
     return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+}
+
+Rect clampedInto(const Rect& place, const Rect& area) {
+    return {clampInto(place.left, place.width, area.left, area.width),
+            clampInto(place.top, place.height, area.top, area.height), place.width, place.height};
 }
 
 }  // namespace
@@ -37,19 +64,18 @@ Rect placeOnMonitors(const Rect& place, const std::vector<Rect>& workAreas) {
     if (std::any_of(workAreas.begin(), workAreas.end(), [&place](const Rect& area) { return overlaps(place, area); })) {
         return place;
     }
-    const Rect* nearest = &workAreas.front();
-    std::int64_t nearestDistance = std::numeric_limits<std::int64_t>::max();
-    for (const Rect& area : workAreas) {
-        const std::int64_t distance = squaredDistance(place, area);
-        if (distance < nearestDistance) {
-            nearestDistance = distance;
-            nearest = &area;
-        }
-    }
-    Rect shown = place;
-    shown.left = clampInto(place.left, place.width, nearest->left, nearest->width);
-    shown.top = clampInto(place.top, place.height, nearest->top, nearest->height);
-    return shown;
+    return clampedInto(place, homeArea(place, workAreas));
+}
+
+Rect fitOnMonitors(const Rect& place, const Resizing& resizing, const std::vector<Rect>& workAreas) {
+    if (workAreas.empty() || !resizing.allowed) return placeOnMonitors(place, workAreas);
+    const Rect& home = homeArea(place, workAreas);
+    Rect sized = place;
+    // A work area smaller than the minimum wins: the whole window stays on it.
+    sized.width = std::min(std::max(place.width, resizing.minimumWidth), home.width);
+    sized.height = std::min(std::max(place.height, resizing.minimumHeight), home.height);
+    if (sized.width == place.width && sized.height == place.height) return placeOnMonitors(place, workAreas);
+    return clampedInto(sized, home);
 }
 
 }  // namespace korvel::ui

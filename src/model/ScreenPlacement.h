@@ -11,4 +11,16 @@ namespace korvel::ui {
 // that was unplugged since must not leave the window out of reach). Any one unit for all.
 Rect placeOnMonitors(const Rect& place, const std::vector<Rect>& workAreas);
 
+// What showing a window may do to its size.
+struct Resizing {
+    bool allowed = false;  // a window of fixed size keeps it
+    int minimumWidth = 0;
+    int minimumHeight = 0;
+};
+
+// Where and how large a window asked for at `place` is shown. A sizable one is kept between its
+// minimum and the work area it mostly lies on (or the nearest), and when that changed its size
+// it is brought wholly onto that area; otherwise its place follows placeOnMonitors.
+Rect fitOnMonitors(const Rect& place, const Resizing& resizing, const std::vector<Rect>& workAreas);
+
 }  // namespace korvel::ui

@@ -69,6 +69,8 @@ void NativeWindow::createWindow() {
     RECT outer{client.left, client.top, client.right, client.bottom};
     UniqueMenu menuBar = makeMenuBar(*model_, firstControlId);
     AdjustWindowRectEx(&outer, styles.style, menuBar ? TRUE : FALSE, styles.extendedStyle);
+    // Half the design size still shows the caption and the first of the controls.
+    resizing_ = {(styles.style & WS_THICKFRAME) != 0, (outer.right - outer.left) / 2, (outer.bottom - outer.top) / 2};
     handle_ = CreateWindowExW(styles.extendedStyle, windowClassName, toWide(design.caption).c_str(), styles.style,
                               outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
                               view_.applicationWindow(), menuBar.get(), view_.instance(), creationParameter(*this));
@@ -203,6 +205,7 @@ void NativeWindow::windowChanged(ui::Window& window, ui::WindowProperty property
             if (window.visible()) {
                 // Made from the models' state as it is by now; until then nothing was mirrored.
                 if (controls_.empty()) createControls();
+                bringOntoMonitors();
                 ShowWindow(handle_, SW_SHOW);
                 SetForegroundWindow(handle_);
             } else {
@@ -211,17 +214,13 @@ void NativeWindow::windowChanged(ui::Window& window, ui::WindowProperty property
             break;
         case ui::WindowProperty::Place: {
             const ui::Rect& frame = window.frame();
-            // A place on a monitor that is gone is shown on one that is there; the model keeps
-            // the stored place, which is what gets written back unless the user moves the window.
-            const ui::Rect shown = ui::placeOnMonitors(
-                {ui::twipsToPixels(frame.left, dpi_), ui::twipsToPixels(frame.top, dpi_),
-                 ui::twipsToPixels(frame.width, dpi_), ui::twipsToPixels(frame.height, dpi_)},
-                monitorWorkAreas());
             mirroringPlace_ = true;
-            SetWindowPos(handle_, nullptr, shown.left, shown.top, shown.width, shown.height,
+            SetWindowPos(handle_, nullptr, ui::twipsToPixels(frame.left, dpi_), ui::twipsToPixels(frame.top, dpi_),
+                         ui::twipsToPixels(frame.width, dpi_), ui::twipsToPixels(frame.height, dpi_),
                          SWP_NOZORDER | SWP_NOACTIVATE);
             mirroringPlace_ = false;
             GetWindowRect(handle_, &knownPlace_);
+            if (window.visible()) bringOntoMonitors();
             break;
         }
         case ui::WindowProperty::AlwaysOnTop:
@@ -229,6 +228,23 @@ void NativeWindow::windowChanged(ui::Window& window, ui::WindowProperty property
                          SWP_NOSIZE | SWP_NOMOVE);
             break;
     }
+}
+
+void NativeWindow::bringOntoMonitors() {
+    RECT asked;
+    GetWindowRect(handle_, &asked);
+    const ui::Rect shown = ui::fitOnMonitors(
+        {asked.left, asked.top, asked.right - asked.left, asked.bottom - asked.top}, resizing_, monitorWorkAreas());
+    if (shown.left == asked.left && shown.top == asked.top && shown.width == asked.right - asked.left &&
+        shown.height == asked.bottom - asked.top) {
+        return;
+    }
+    mirroringPlace_ = true;
+    SetWindowPos(handle_, nullptr, shown.left, shown.top, shown.width, shown.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    mirroringPlace_ = false;
+    GetWindowRect(handle_, &knownPlace_);
+    // The model takes the place it is seen at, so that this is the place saved.
+    model_->userMoved(outerFrameInTwips());
 }
 
 void NativeWindow::windowClosed(ui::Window& /*window*/) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "model/ScreenPlacement.h"
 #include "model/Window.h"
 #include "platform/win32/GdiCache.h"
 #include "platform/win32/NativeControl.h"
@@ -43,6 +44,9 @@ private:
     void applyFont(NativeControl& native);
     void placeControl(NativeControl& native);
     void refreshVisibility();
+    // A place off every monitor's work area (a design place for a larger screen, a stored one on
+    // a monitor gone since) or a size out of range is mended before the window is seen.
+    void bringOntoMonitors();
     void mirrorShared(NativeControl& native, ui::ControlProperty property);
 
     RECT pixelRect(const ui::Control& control) const;
@@ -65,6 +69,7 @@ private:
     HWND handle_ = nullptr;
     HWND toolTip_ = nullptr;
     std::vector<NativeControl> controls_;
+    ui::Resizing resizing_;
     bool mirroringPlace_ = false;
     RECT knownPlace_{};  // on the screen, as last given to the window or reported to the model
 };

@@ -72,7 +72,7 @@ RECT virtualDesktop() {
     return {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
-TEST_P(OffEveryMonitorTest, IsShownOnTheScreenAndItsStoredPlaceKept) {
+TEST_P(OffEveryMonitorTest, IsShownOnTheScreenAndSavedWhereItWasSeen) {
     constexpr const char* farAway = "200000";
     ASSERT_NO_FATAL_FAILURE(
         start({{"Position", GetParam().leftKey, farAway}, {"Position", GetParam().topKey, farAway}}));
@@ -85,6 +85,7 @@ TEST_P(OffEveryMonitorTest, IsShownOnTheScreenAndItsStoredPlaceKept) {
     EXPECT_TRUE(IntersectRect(&shownPart, &place, &desktop))
         << "at " << place.left << "," << place.top << " on a desktop of " << desktop.right << "x" << desktop.bottom;
     saveScreenshot(window, std::string("settings-off-screen-") + GetParam().window);
+    const TwipsPlace seen = placeInTwips(window);
 
     PostMessageW(window, WM_CLOSE, 0, 0);
     if (!GetParam().closingEndsTheProgram) {
@@ -93,8 +94,8 @@ TEST_P(OffEveryMonitorTest, IsShownOnTheScreenAndItsStoredPlaceKept) {
     }
     ASSERT_TRUE(korvel->hasEnded(std::chrono::milliseconds(15000)));
     SettingsListing listed = listedSettings();
-    EXPECT_EQ(listed[std::string("Position\\") + GetParam().leftKey], farAway);
-    EXPECT_EQ(listed[std::string("Position\\") + GetParam().topKey], farAway);
+    EXPECT_EQ(listed[std::string("Position\\") + GetParam().leftKey], std::to_string(seen.left));
+    EXPECT_EQ(listed[std::string("Position\\") + GetParam().topKey], std::to_string(seen.top));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, OffEveryMonitorTest,

@@ -45,5 +45,67 @@ TEST(ScreenPlacementTest, NoMonitorsKnownLeavesThePlace) {
     EXPECT_EQ(shown.left, -5000);
 }
 
+struct FitCase {
+    const char* description;
+    const std::vector<Rect>* workAreas;
+    Rect asked;
+    bool sizable;
+    Rect shown;
+};
+
+void PrintTo(const FitCase& fit, std::ostream* out) { *out << fit.description; }
+
+// 800 x 600 with a task bar at the bottom.
+const std::vector<Rect> smallScreen = {{0, 0, 800, 572}};
+// A sizable window is never shown smaller than this.
+constexpr Resizing sizable{true, 89, 122};
+
+class FitOnMonitorsTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FitOnMonitorsTest, TheWindowIsShownOnAWorkAreaInItsSizeRange) {
+    const FitCase& fit = GetParam();
+    const Rect shown = fitOnMonitors(fit.asked, fit.sizable ? sizable : Resizing{}, *fit.workAreas);
+    EXPECT_EQ(shown.left, fit.shown.left);
+    EXPECT_EQ(shown.top, fit.shown.top);
+    EXPECT_EQ(shown.width, fit.shown.width);
+    EXPECT_EQ(shown.height, fit.shown.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FitOnMonitorsTest,
+    ::testing::Values(
+        FitCase{"in its range on the screen stays", &smallScreen, {100, 100, 178, 244}, true, {100, 100, 178, 244}},
+        FitCase{"a design place right of a small screen comes onto it", &smallScreen, {859, 120, 178, 244}, true,
+                {622, 120, 178, 244}},
+        FitCase{"below a small screen comes above its bottom", &smallScreen, {100, 700, 178, 244}, false,
+                {100, 328, 178, 244}},
+        FitCase{"left of a small screen comes to its left edge", &smallScreen, {-500, 100, 178, 244}, true,
+                {0, 100, 178, 244}},
+        FitCase{"above a small screen comes below its top", &smallScreen, {100, -400, 178, 244}, false,
+                {100, 0, 178, 244}},
+        FitCase{"on a monitor left of the others that is gone comes onto the nearest", &monitors,
+                {-2000, 300, 400, 300}, true, {0, 300, 400, 300}},
+        FitCase{"on a monitor right of the others that is gone comes onto the nearest", &monitors,
+                {3300, 400, 400, 300}, true, {2800, 400, 400, 300}},
+        FitCase{"sizable and larger than the work area is shrunk to it and brought onto it", &smallScreen,
+                {-50, -20, 1200, 900}, true, {0, 0, 800, 572}},
+        FitCase{"of fixed size and larger than the work area keeps its size and its top left corner on it",
+                &smallScreen, {900, 700, 1000, 800}, false, {0, 0, 1000, 800}},
+        FitCase{"a tiny stored size grows to the minimum", &smallScreen, {100, 100, 5, 5}, true,
+                {100, 100, 89, 122}},
+        FitCase{"a tiny stored size in the far corner grows onto the screen", &smallScreen, {795, 567, 5, 5}, true,
+                {711, 450, 89, 122}},
+        FitCase{"across two monitors side by side stays", &monitors, {1100, 300, 400, 300}, true,
+                {1100, 300, 400, 300}},
+        FitCase{"mostly on the right monitor and taller is shrunk to it and brought onto it", &monitors,
+                {1200, 250, 500, 1200}, true, {1280, 200, 500, 1040}}),
+    test_support::NameFromDescription{});
+
+TEST(FitOnMonitorsTest, NoMonitorsKnownLeavesPlaceAndSize) {
+    const Rect shown = fitOnMonitors({-5000, -5000, 1, 1}, sizable, {});
+    EXPECT_EQ(shown.left, -5000);
+    EXPECT_EQ(shown.width, 1);
+}
+
 }  // namespace
 }  // namespace korvel::ui

@@ -29,7 +29,7 @@ protected:
     HWND handle = nullptr;
 };
 
-TEST_F(WindowPlaceTest, APlaceOffEveryMonitorIsShownOnOneAndKeptThroughTheFirstShow) {
+TEST_F(WindowPlaceTest, APlaceOffEveryMonitorIsShownOnOneAndTheModelTakesIt) {
     window.setLeft(200000);
     window.setTop(200000);
     window.show();
@@ -38,8 +38,63 @@ TEST_F(WindowPlaceTest, APlaceOffEveryMonitorIsShownOnOneAndKeptThroughTheFirstS
     GetWindowRect(handle, &shown);
     EXPECT_LT(shown.left, GetSystemMetrics(SM_CXVIRTUALSCREEN));
     EXPECT_LT(shown.top, GetSystemMetrics(SM_CYVIRTUALSCREEN));
-    EXPECT_EQ(window.frame().left, 200000) << "the shown place is no move of the user's";
-    EXPECT_EQ(window.frame().top, 200000);
+    EXPECT_EQ(window.frame().left, shown.left * 15) << "the place saved is the place seen";
+    EXPECT_EQ(window.frame().top, shown.top * 15);
+}
+
+TEST_F(WindowPlaceTest, APlaceOnTheScreenIsKeptAsTheModelHasIt) {
+    window.setLeft(1507);  // no whole number of pixels
+    window.setTop(1493);
+    window.show();
+    pumpMessages();
+    EXPECT_EQ(window.frame().left, 1507);
+    EXPECT_EQ(window.frame().top, 1493);
+}
+
+TEST_F(WindowPlaceTest, AWindowMovedOffTheScreenWhileShownComesBack) {
+    window.show();
+    pumpMessages();
+    window.setLeft(-200000);
+    pumpMessages();
+    RECT shown;
+    GetWindowRect(handle, &shown);
+    EXPECT_GT(shown.right, GetSystemMetrics(SM_XVIRTUALSCREEN));
+    EXPECT_EQ(window.frame().left, shown.left * 15);
+}
+
+TEST_F(WindowPlaceTest, ASizableWindowIsShownNoLargerThanTheWorkAreaNorSmallerThanHalfItsDesign) {
+    ui::Window sizable{&view,
+                       ui::WindowDesign{.name = "sizable", .caption = "Sizable", .border = ui::BorderStyle::SizableToolWindow,
+                                        .clientWidth = 3000, .clientHeight = 2000},
+                       {}};
+    sizable.load();
+    HWND sizableHandle = windowNamed("sizable");
+    RECT design;
+    GetWindowRect(sizableHandle, &design);
+    RECT workArea;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+
+    sizable.setWidth(1000000);
+    sizable.setHeight(1000000);
+    sizable.show();
+    pumpMessages();
+    RECT shown;
+    GetWindowRect(sizableHandle, &shown);
+    EXPECT_LE(shown.right - shown.left, workArea.right - workArea.left);
+    EXPECT_LE(shown.bottom - shown.top, workArea.bottom - workArea.top);
+    EXPECT_EQ(sizable.frame().width, (shown.right - shown.left) * 15);
+
+    sizable.hide();
+    sizable.setWidth(15);
+    sizable.setHeight(15);
+    sizable.show();
+    pumpMessages();
+    GetWindowRect(sizableHandle, &shown);
+    EXPECT_GE(shown.right - shown.left, (design.right - design.left) / 2);
+    EXPECT_GE(shown.bottom - shown.top, (design.bottom - design.top) / 2);
+    EXPECT_EQ(sizable.frame().height, (shown.bottom - shown.top) * 15);
+    sizable.hide();
+    sizable.close();
 }
 
 TEST_F(WindowPlaceTest, AMoveFromOutsideReachesTheModel) {

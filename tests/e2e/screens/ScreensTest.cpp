@@ -1,0 +1,123 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "harness/Harness.h"
+#include "harness/RegistryListing.h"
+#include "harness/Workspace.h"
+#include "platform/win32/base/DeviceContexts.h"
+
+namespace korvel::e2e {
+namespace {
+
+// An environment variable of this program's run, empty when unset.
+std::string environment(const char* name) {
+    char value[64] = {};
+    const DWORD length = GetEnvironmentVariableA(name, value, sizeof value);
+    return length > 0 && length < sizeof value ? value : "";
+}
+
+int screenDpi() {
+    const win32::WindowDeviceContext screen;
+    return GetDeviceCaps(screen.get(), LOGPIXELSY);
+}
+
+RECT workArea() {
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    return area;
+}
+
+std::string describe(const RECT& place) {
+    std::ostringstream text;
+    text << place.left << "," << place.top << " to " << place.right << "," << place.bottom;
+    return text.str();
+}
+
+// Korvel on its first start on the screen this program runs on (a small one, or one at a high DPI,
+// where the design places of the output window and the launch bar lie off the screen).
+class ScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Places as Korvel, which is DPI aware, gives them: not scaled for an unaware reader.
+        SetProcessDPIAware();
+        ASSERT_TRUE(clearStoredSettings());
+        korvel = std::make_unique<KorvelProcess>();
+        form1 = korvel->waitForVisibleWindow("Form1");
+        ASSERT_NE(form1, nullptr);
+    }
+
+    // The window's place, after checking that some of it lies on the work area.
+    RECT seenOnTheWorkArea(HWND window, const char* what) {
+        RECT place{};
+        GetWindowRect(window, &place);
+        const RECT area = workArea();
+        RECT shownPart;
+        EXPECT_TRUE(IntersectRect(&shownPart, &place, &area))
+            << what << " at " << describe(place) << ", the work area " << describe(area);
+        return place;
+    }
+
+    void saveDesktopShot(const std::string& what) {
+        Sleep(300);  // let Korvel finish painting
+        const std::string size = environment("KORVEL_DESKTOP_SIZE");
+        saveScreenshot(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
+                       "screens-" + (size.empty() ? std::string("usual") : size) + "-" +
+                           std::to_string(screenDpi()) + "dpi-" + what);
+    }
+
+    // Made before Korvel starts: Korvel passes its environment on to the stand-ins.
+    StandinWorkspace workspace;
+    std::unique_ptr<KorvelProcess> korvel;
+    HWND form1 = nullptr;
+};
+
+TEST_F(ScreensTest, EveryWindowIsSeenOnTheWorkAreaAndSavedWhereItWasSeen) {
+    // The screen the run asked for, or the test shows nothing.
+    const std::string size = environment("KORVEL_DESKTOP_SIZE");
+    if (!size.empty()) {
+        ASSERT_EQ(std::to_string(GetSystemMetrics(SM_CXSCREEN)) + "x" + std::to_string(GetSystemMetrics(SM_CYSCREEN)),
+                  size);
+    }
+    const std::string dpi = environment("KORVEL_DPI");
+    if (!dpi.empty()) {
+        ASSERT_EQ(std::to_string(screenDpi()), dpi);
+    }
+
+    seenOnTheWorkArea(form1, "the options window");
+
+    fillPathsForCompile(form1, workspace);
+    workspace.setCompilerScript("err Main.as:1: characters 0-1 : parse error\nexit 1\n");
+    PostMessageW(findControl(form1, "open7"), BM_CLICK, 0, 0);
+    HWND output = korvel->waitForVisibleWindow("frmDOSOutput");
+    ASSERT_NE(output, nullptr);
+    HWND outputText = findControl(output, "txtOutputs");
+    ASSERT_TRUE(waitUntil([&] { return windowText(outputText).find("parse error") != std::string::npos; }));
+    const RECT outputPlace = seenOnTheWorkArea(output, "the output window");
+    saveDesktopShot("options-and-output");
+
+    PostMessageW(findControl(form1, "miniOpen"), BM_CLICK, 0, 0);
+    HWND bar = korvel->waitForVisibleWindow("miniBar");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindowVisible(form1); }));
+    const RECT barPlace = seenOnTheWorkArea(bar, "the launch bar");
+    saveDesktopShot("bar-and-output");
+
+    PostMessageW(findControl(bar, "mainOpen"), BM_CLICK, 0, 0);
+    ASSERT_TRUE(waitUntil([&] { return IsWindowVisible(form1) != FALSE; }));
+    PostMessageW(findControl(form1, "schluss"), BM_CLICK, 0, 0);
+    ASSERT_TRUE(korvel->hasEnded(std::chrono::milliseconds(15000)));
+    const int twipsPerPixel = 1440 / screenDpi();
+    SettingsListing listed = listedSettings();
+    EXPECT_EQ(listed["Position\\x2"], std::to_string(barPlace.left * twipsPerPixel));
+    EXPECT_EQ(listed["Position\\y2"], std::to_string(barPlace.top * twipsPerPixel));
+    EXPECT_EQ(listed["Position\\x3"], std::to_string(outputPlace.left * twipsPerPixel));
+    EXPECT_EQ(listed["Position\\y3"], std::to_string(outputPlace.top * twipsPerPixel));
+}
+
+}  // namespace
+}  // namespace korvel::e2e
