@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
+#include <utility>
 
 namespace korvel::ui {
 namespace {
@@ -40,11 +40,27 @@ const Rect& homeArea(const Rect& place, const std::vector<Rect>& workAreas) {
     for (const Rect& area : workAreas) {
         const std::int64_t distance = squaredDistance(place, area);
         const std::int64_t homeDistance = squaredDistance(place, *home);
-        if (distance < homeDistance || (distance == homeDistance && sharedArea(place, area) > sharedArea(place, *home))) {
-            home = &area;
-        }
+        const bool nearer = distance < homeDistance;
+        if (nearer || (distance == homeDistance && sharedArea(place, area) > sharedArea(place, *home))) home = &area;
     }
     return *home;
+}
+
+bool holds(const Rect& area, int x, int y) {
+    return x >= area.left && x < area.left + area.width && y >= area.top && y < area.top + area.height;
+}
+
+// Each corner on some work area: across monitors side by side counts as wholly on them.
+bool whollyOn(const Rect& place, const std::vector<Rect>& workAreas) {
+    const int right = place.left + place.width - 1;
+    const int bottom = place.top + place.height - 1;
+    for (const auto& [x, y] : {std::pair{place.left, place.top}, std::pair{right, place.top},
+                               std::pair{place.left, bottom}, std::pair{right, bottom}}) {
+        if (std::none_of(workAreas.begin(), workAreas.end(), [x, y](const Rect& area) { return holds(area, x, y); })) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The start that keeps as much of `length` inside the area as fits, its far end first.
@@ -67,15 +83,18 @@ Rect placeOnMonitors(const Rect& place, const std::vector<Rect>& workAreas) {
     return clampedInto(place, homeArea(place, workAreas));
 }
 
-Rect fitOnMonitors(const Rect& place, const Resizing& resizing, const std::vector<Rect>& workAreas) {
-    if (workAreas.empty() || !resizing.allowed) return placeOnMonitors(place, workAreas);
+Rect fitOnMonitors(const Rect& place, const Fitting& fitting, const std::vector<Rect>& workAreas) {
+    if (workAreas.empty()) return place;
     const Rect& home = homeArea(place, workAreas);
     Rect sized = place;
-    // A work area smaller than the minimum wins: the whole window stays on it.
-    sized.width = std::min(std::max(place.width, resizing.minimumWidth), home.width);
-    sized.height = std::min(std::max(place.height, resizing.minimumHeight), home.height);
-    if (sized.width == place.width && sized.height == place.height) return placeOnMonitors(place, workAreas);
-    return clampedInto(sized, home);
+    if (fitting.resizable) {
+        // A work area smaller than the minimum wins: the whole window stays on it.
+        sized.width = std::min(std::max(place.width, fitting.minimumWidth), home.width);
+        sized.height = std::min(std::max(place.height, fitting.minimumHeight), home.height);
+    }
+    const bool resized = sized.width != place.width || sized.height != place.height;
+    if (resized || (fitting.wholly && !whollyOn(place, workAreas))) return clampedInto(sized, home);
+    return placeOnMonitors(place, workAreas);
 }
 
 }  // namespace korvel::ui

@@ -11,16 +11,20 @@ namespace korvel::ui {
 // that was unplugged since must not leave the window out of reach). Any one unit for all.
 Rect placeOnMonitors(const Rect& place, const std::vector<Rect>& workAreas);
 
-// What showing a window may do to its size.
-struct Resizing {
-    bool allowed = false;  // a window of fixed size keeps it
+// What showing a window may do to it.
+struct Fitting {
+    bool resizable = false;  // a window of fixed size keeps it
     int minimumWidth = 0;
     int minimumHeight = 0;
+    // Brought wholly onto the work areas when it fits, not only when none of it is on them: for
+    // a place made for another screen, not chosen by the user.
+    bool wholly = false;
 };
 
-// Where and how large a window asked for at `place` is shown. A sizable one is kept between its
-// minimum and the work area it mostly lies on (or the nearest), and when that changed its size
-// it is brought wholly onto that area; otherwise its place follows placeOnMonitors.
-Rect fitOnMonitors(const Rect& place, const Resizing& resizing, const std::vector<Rect>& workAreas);
+// Where and how large a window asked for at `place` is shown. A resizable one is kept between
+// its minimum and the work area it mostly lies on (or the nearest), and when that changed its
+// size, or when it is to be shown wholly and is not, it is brought onto that area as far as it
+// fits; otherwise its place follows placeOnMonitors.
+Rect fitOnMonitors(const Rect& place, const Fitting& fitting, const std::vector<Rect>& workAreas);
 
 }  // namespace korvel::ui

@@ -70,7 +70,8 @@ void NativeWindow::createWindow() {
     UniqueMenu menuBar = makeMenuBar(*model_, firstControlId);
     AdjustWindowRectEx(&outer, styles.style, menuBar ? TRUE : FALSE, styles.extendedStyle);
     // Half the design size still shows the caption and the first of the controls.
-    resizing_ = {(styles.style & WS_THICKFRAME) != 0, (outer.right - outer.left) / 2, (outer.bottom - outer.top) / 2};
+    fitting_ = {(styles.style & WS_THICKFRAME) != 0, (outer.right - outer.left) / 2, (outer.bottom - outer.top) / 2,
+                true};
     handle_ = CreateWindowExW(styles.extendedStyle, windowClassName, toWide(design.caption).c_str(), styles.style,
                               outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
                               view_.applicationWindow(), menuBar.get(), view_.instance(), creationParameter(*this));
@@ -220,6 +221,7 @@ void NativeWindow::windowChanged(ui::Window& window, ui::WindowProperty property
                          SWP_NOZORDER | SWP_NOACTIVATE);
             mirroringPlace_ = false;
             GetWindowRect(handle_, &knownPlace_);
+            fitting_.wholly = false;  // a place of the program's, or stored by a user
             if (window.visible()) bringOntoMonitors();
             break;
         }
@@ -234,7 +236,7 @@ void NativeWindow::bringOntoMonitors() {
     RECT asked;
     GetWindowRect(handle_, &asked);
     const ui::Rect shown = ui::fitOnMonitors(
-        {asked.left, asked.top, asked.right - asked.left, asked.bottom - asked.top}, resizing_, monitorWorkAreas());
+        {asked.left, asked.top, asked.right - asked.left, asked.bottom - asked.top}, fitting_, monitorWorkAreas());
     if (shown.left == asked.left && shown.top == asked.top && shown.width == asked.right - asked.left &&
         shown.height == asked.bottom - asked.top) {
         return;
@@ -374,6 +376,7 @@ void NativeWindow::onMoved() {
     GetWindowRect(handle_, &place);
     if (EqualRect(&place, &knownPlace_)) return;
     knownPlace_ = place;
+    fitting_.wholly = false;
     model_->userMoved(outerFrameInTwips());
 }
 

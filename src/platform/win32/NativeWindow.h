@@ -44,8 +44,9 @@ private:
     void applyFont(NativeControl& native);
     void placeControl(NativeControl& native);
     void refreshVisibility();
-    // A place off every monitor's work area (a design place for a larger screen, a stored one on
-    // a monitor gone since) or a size out of range is mended before the window is seen.
+    // A place off every monitor's work area (a stored one on a monitor gone since), a design
+    // place not wholly on them (made for a larger screen) or a size out of range is mended
+    // before the window is seen.
     void bringOntoMonitors();
     void mirrorShared(NativeControl& native, ui::ControlProperty property);
 
@@ -69,7 +70,7 @@ private:
     HWND handle_ = nullptr;
     HWND toolTip_ = nullptr;
     std::vector<NativeControl> controls_;
-    ui::Resizing resizing_;
+    ui::Fitting fitting_;  // wholly while the window is at its design place
     bool mirroringPlace_ = false;
     RECT knownPlace_{};  // on the screen, as last given to the window or reported to the model
 };

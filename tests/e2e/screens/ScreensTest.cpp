@@ -51,14 +51,16 @@ protected:
         ASSERT_NE(form1, nullptr);
     }
 
-    // The window's place, after checking that some of it lies on the work area.
-    RECT seenOnTheWorkArea(HWND window, const char* what) {
+    // The window's place, after checking that some of it lies on the work area, or all of it
+    // for a window at its design place, which was made for another screen.
+    RECT seenOnTheWorkArea(HWND window, const char* what, bool wholly) {
         RECT place{};
         GetWindowRect(window, &place);
         const RECT area = workArea();
-        RECT shownPart;
+        RECT shownPart{};
         EXPECT_TRUE(IntersectRect(&shownPart, &place, &area))
             << what << " at " << describe(place) << ", the work area " << describe(area);
+        if (wholly) EXPECT_TRUE(EqualRect(&shownPart, &place)) << what << " shows only " << describe(shownPart);
         return place;
     }
 
@@ -88,7 +90,7 @@ TEST_F(ScreensTest, EveryWindowIsSeenOnTheWorkAreaAndSavedWhereItWasSeen) {
         ASSERT_EQ(std::to_string(screenDpi()), dpi);
     }
 
-    seenOnTheWorkArea(form1, "the options window");
+    seenOnTheWorkArea(form1, "the options window", false);
 
     fillPathsForCompile(form1, workspace);
     workspace.setCompilerScript("err Main.as:1: characters 0-1 : parse error\nexit 1\n");
@@ -97,14 +99,14 @@ TEST_F(ScreensTest, EveryWindowIsSeenOnTheWorkAreaAndSavedWhereItWasSeen) {
     ASSERT_NE(output, nullptr);
     HWND outputText = findControl(output, "txtOutputs");
     ASSERT_TRUE(waitUntil([&] { return windowText(outputText).find("parse error") != std::string::npos; }));
-    const RECT outputPlace = seenOnTheWorkArea(output, "the output window");
+    const RECT outputPlace = seenOnTheWorkArea(output, "the output window", true);
     saveDesktopShot("options-and-output");
 
     PostMessageW(findControl(form1, "miniOpen"), BM_CLICK, 0, 0);
     HWND bar = korvel->waitForVisibleWindow("miniBar");
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(waitUntil([&] { return !IsWindowVisible(form1); }));
-    const RECT barPlace = seenOnTheWorkArea(bar, "the launch bar");
+    const RECT barPlace = seenOnTheWorkArea(bar, "the launch bar", true);
     saveDesktopShot("bar-and-output");
 
     PostMessageW(findControl(bar, "mainOpen"), BM_CLICK, 0, 0);

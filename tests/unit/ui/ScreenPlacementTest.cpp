@@ -49,7 +49,7 @@ struct FitCase {
     const char* description;
     const std::vector<Rect>* workAreas;
     Rect asked;
-    bool sizable;
+    Fitting fitting;
     Rect shown;
 };
 
@@ -57,14 +57,17 @@ void PrintTo(const FitCase& fit, std::ostream* out) { *out << fit.description; }
 
 // 800 x 600 with a task bar at the bottom.
 const std::vector<Rect> smallScreen = {{0, 0, 800, 572}};
-// A sizable window is never shown smaller than this.
-constexpr Resizing sizable{true, 89, 122};
+constexpr Fitting fixedSize{};
+// Never shown smaller than this.
+constexpr Fitting sizable{true, 89, 122};
+// Shown wholly on the work areas when it fits.
+constexpr Fitting designPlace{.wholly = true};
 
 class FitOnMonitorsTest : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(FitOnMonitorsTest, TheWindowIsShownOnAWorkAreaInItsSizeRange) {
     const FitCase& fit = GetParam();
-    const Rect shown = fitOnMonitors(fit.asked, fit.sizable ? sizable : Resizing{}, *fit.workAreas);
+    const Rect shown = fitOnMonitors(fit.asked, fit.fitting, *fit.workAreas);
     EXPECT_EQ(shown.left, fit.shown.left);
     EXPECT_EQ(shown.top, fit.shown.top);
     EXPECT_EQ(shown.width, fit.shown.width);
@@ -74,31 +77,41 @@ TEST_P(FitOnMonitorsTest, TheWindowIsShownOnAWorkAreaInItsSizeRange) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, FitOnMonitorsTest,
     ::testing::Values(
-        FitCase{"in its range on the screen stays", &smallScreen, {100, 100, 178, 244}, true, {100, 100, 178, 244}},
-        FitCase{"a design place right of a small screen comes onto it", &smallScreen, {859, 120, 178, 244}, true,
+        FitCase{"in its range on the screen stays", &smallScreen, {100, 100, 178, 244}, sizable, {100, 100, 178, 244}},
+        FitCase{"a design place right of a small screen comes onto it", &smallScreen, {859, 120, 178, 244}, sizable,
                 {622, 120, 178, 244}},
-        FitCase{"below a small screen comes above its bottom", &smallScreen, {100, 700, 178, 244}, false,
+        FitCase{"below a small screen comes above its bottom", &smallScreen, {100, 700, 178, 244}, fixedSize,
                 {100, 328, 178, 244}},
-        FitCase{"left of a small screen comes to its left edge", &smallScreen, {-500, 100, 178, 244}, true,
+        FitCase{"left of a small screen comes to its left edge", &smallScreen, {-500, 100, 178, 244}, sizable,
                 {0, 100, 178, 244}},
-        FitCase{"above a small screen comes below its top", &smallScreen, {100, -400, 178, 244}, false,
+        FitCase{"above a small screen comes below its top", &smallScreen, {100, -400, 178, 244}, fixedSize,
                 {100, 0, 178, 244}},
         FitCase{"on a monitor left of the others that is gone comes onto the nearest", &monitors,
-                {-2000, 300, 400, 300}, true, {0, 300, 400, 300}},
+                {-2000, 300, 400, 300}, sizable, {0, 300, 400, 300}},
         FitCase{"on a monitor right of the others that is gone comes onto the nearest", &monitors,
-                {3300, 400, 400, 300}, true, {2800, 400, 400, 300}},
+                {3300, 400, 400, 300}, sizable, {2800, 400, 400, 300}},
         FitCase{"sizable and larger than the work area is shrunk to it and brought onto it", &smallScreen,
-                {-50, -20, 1200, 900}, true, {0, 0, 800, 572}},
+                {-50, -20, 1200, 900}, sizable, {0, 0, 800, 572}},
         FitCase{"of fixed size and larger than the work area keeps its size and its top left corner on it",
-                &smallScreen, {900, 700, 1000, 800}, false, {0, 0, 1000, 800}},
-        FitCase{"a tiny stored size grows to the minimum", &smallScreen, {100, 100, 5, 5}, true,
+                &smallScreen, {900, 700, 1000, 800}, fixedSize, {0, 0, 1000, 800}},
+        FitCase{"a tiny stored size grows to the minimum", &smallScreen, {100, 100, 5, 5}, sizable,
                 {100, 100, 89, 122}},
-        FitCase{"a tiny stored size in the far corner grows onto the screen", &smallScreen, {795, 567, 5, 5}, true,
+        FitCase{"a tiny stored size in the far corner grows onto the screen", &smallScreen, {795, 567, 5, 5}, sizable,
                 {711, 450, 89, 122}},
-        FitCase{"across two monitors side by side stays", &monitors, {1100, 300, 400, 300}, true,
+        FitCase{"across two monitors side by side stays", &monitors, {1100, 300, 400, 300}, sizable,
                 {1100, 300, 400, 300}},
+        FitCase{"a design place partly off a small screen comes wholly onto it", &smallScreen, {700, 50, 170, 60},
+                designPlace, {630, 50, 170, 60}},
+        FitCase{"a design place larger than a small screen keeps its top left corner on it", &smallScreen,
+                {-10, 100, 900, 300}, designPlace, {0, 100, 900, 300}},
+        FitCase{"a design place across two monitors side by side stays", &monitors, {1100, 300, 400, 300},
+                designPlace, {1100, 300, 400, 300}},
+        FitCase{"a design place partly in the gap above the lower monitor comes onto one", &monitors,
+                {1100, 100, 400, 300}, designPlace, {880, 100, 400, 300}},
+        FitCase{"a stored place partly off a small screen stays", &smallScreen, {700, 50, 170, 130}, sizable,
+                {700, 50, 170, 130}},
         FitCase{"mostly on the right monitor and taller is shrunk to it and brought onto it", &monitors,
-                {1200, 250, 500, 1200}, true, {1280, 200, 500, 1040}}),
+                {1200, 250, 500, 1200}, sizable, {1280, 200, 500, 1040}}),
     test_support::NameFromDescription{});
 
 TEST(FitOnMonitorsTest, NoMonitorsKnownLeavesPlaceAndSize) {

@@ -64,8 +64,9 @@ TEST_F(WindowPlaceTest, AWindowMovedOffTheScreenWhileShownComesBack) {
 
 TEST_F(WindowPlaceTest, ASizableWindowIsShownNoLargerThanTheWorkAreaNorSmallerThanHalfItsDesign) {
     ui::Window sizable{&view,
-                       ui::WindowDesign{.name = "sizable", .caption = "Sizable", .border = ui::BorderStyle::SizableToolWindow,
-                                        .clientWidth = 3000, .clientHeight = 2000},
+                       ui::WindowDesign{.name = "sizable", .caption = "Sizable",
+                                        .border = ui::BorderStyle::SizableToolWindow, .clientWidth = 3000,
+                                        .clientHeight = 2000},
                        {}};
     sizable.load();
     HWND sizableHandle = windowNamed("sizable");
