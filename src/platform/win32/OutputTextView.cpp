@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/win32/Clipboard.h"
+#include "platform/win32/LinkColour.h"
 #include "platform/win32/Utf8Units.h"
 #include "platform/win32/base/DeviceContexts.h"
 #include "platform/win32/base/TextConversion.h"
@@ -224,8 +225,8 @@ void OutputTextView::onPaint() {
         brush = GetSysColorBrush(COLOR_WINDOW);
     }
     const COLORREF text = GetTextColor(dc);
-    const COLORREF link = GetSysColor(COLOR_HOTLIGHT);
     const COLORREF back = GetBkColor(dc);
+    const COLORREF link = linkColour(back);
     SelectObject(dc, widths_.font());
     RECT client;
     GetClientRect(window_, &client);
