@@ -140,9 +140,20 @@ protected:
         });
         return lines;
     }
-    void chooseFromContextMenu(POINT point, WORD accessKey) {
+    // Right-clicks at `point` and picks an item of the menu by its access key; `screenshot` names a
+    // shot of the output window with the menu.
+    void chooseFromContextMenu(POINT point, WORD accessKey, const char* screenshot = nullptr) {
         ASSERT_TRUE(clickAt(point, MouseButton::Right));
-        ASSERT_TRUE(waitUntil([&] { return shownPopupMenu(korvel->id()) != nullptr; })) << "no context menu";
+        HWND popup = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (popup = shownPopupMenu(korvel->id())) != nullptr; })) << "no context menu";
+        if (screenshot) {
+            RECT window, menu, both;
+            GetWindowRect(korvel->window("frmDOSOutput"), &window);
+            GetWindowRect(popup, &menu);
+            UnionRect(&both, &window, &menu);
+            Sleep(300);  // the menu's first paint
+            saveScreenshot(both, screenshot);
+        }
         press({accessKey});
         waitUntil([&] { return shownPopupMenu(korvel->id()) == nullptr; });
     }
@@ -191,7 +202,7 @@ TEST_F(EditorTest, F4FromTheTopOpensTheFirstErrorAndTheContextMenuOpensAndCopies
     chooseFromContextMenu(links[0], 'C');
     EXPECT_TRUE(waitUntil([&] { return clipboardText() == firstError; })) << clipboardText();
 
-    chooseFromContextMenu(links[1], 'O');
+    chooseFromContextMenu(links[1], 'O', "editor-context-menu");
     log = waitForLog(2);
     ASSERT_EQ(log.size(), 2u) << shownMessage();
     EXPECT_EQ(log[1], editorLine("\"" + secondFile + ":7:2\""));
