@@ -14,7 +14,7 @@ function(add_win32_library name folder)
   target_link_libraries(${name} PUBLIC korvel_headers ${ARGN})
 endfunction()
 add_win32_library(korvel_win32_base src/platform/win32/base user32 kernel32)
-add_win32_library(korvel_process_win32 src/process/win32 korvel_win32_base korvel_core)
+add_win32_library(korvel_process_win32 src/process/win32 korvel_win32_base korvel_core shell32 shlwapi)
 add_win32_library(korvel_settings_win32 src/settings/win32 korvel_win32_base advapi32)
 add_win32_library(korvel_artwork src/platform/win32/artwork korvel_win32_base gdiplus gdi32)
 

@@ -149,10 +149,14 @@ void Control::setFontSize(double points) {
 }
 
 void Control::setSelection(int start, int length) {
+    userSetSelection(start, length);
+    mirror(ControlProperty::Selection);
+}
+
+void Control::userSetSelection(int start, int length) {
     const int size = static_cast<int>(text_.size());
     selectionStart_ = std::clamp(start, 0, size);
     selectionLength_ = std::clamp(length, 0, size - selectionStart_);
-    mirror(ControlProperty::Selection);
 }
 
 void Control::setPlace(Rect place) {
@@ -177,6 +181,8 @@ void Control::userClick() {
             break;
     }
 }
+
+void Control::userDoubleClick() { raise(DblClick); }
 
 void Control::elapse() {
     if (enabled_) raise(Timer);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/ControlDesign.h"
@@ -88,12 +89,15 @@ public:
     int selectionStart() const { return selectionStart_; }
     int selectionLength() const { return selectionLength_; }
     void setSelection(int start, int length);
+    // The native side reports a selection the user made, which it shows already.
+    void userSetSelection(int start, int length);
 
     const Rect& place() const { return place_; }
     void setPlace(Rect place);
 
     // A user's click (or BM_CLICK): toggles a check box, selects an option button, then Click.
     void userClick();
+    void userDoubleClick();
     // The native side's notifications.
     void elapse();
     void gotFocus();
@@ -104,12 +108,15 @@ public:
 
     std::function<void()> Change;
     std::function<void()> Click;
+    std::function<void()> DblClick;
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;
     std::function<void()> Timer;
     std::function<void(bool& cancel)> Validate;
     std::function<void(int& keyAscii)> KeyPress;
     std::function<void(const DropData& data, int& effect)> OLEDragDrop;
+    // A multi-line text box draws each line of its text for which this holds as a link.
+    std::function<bool(std::string_view line)> IsLinkLine;
 
     void setObserver(ControlObserver* observer) { observer_ = observer; }
 

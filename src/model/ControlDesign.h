@@ -44,6 +44,10 @@ struct Font {
 
 enum class FillStyle { Solid = 0, DiagonalCross = 7 };
 
+// A context menu item that stands for an edit command of the control it pops up for: the native
+// control carries it out as it does its own.
+enum class EditCommand { None, Copy };
+
 // One row of a window's layout table: what a control is at design time.
 struct ControlDesign {
     std::string name;
@@ -72,6 +76,8 @@ struct ControlDesign {
     Colour fillColour = white;           // shapes and swatches
     Font font;
     int interval = 0;                    // timer, milliseconds
+    std::string contextMenu;             // a hidden menu whose items pop up on a right click
+    EditCommand editCommand = EditCommand::None;  // menu items of a context menu
 };
 
 }  // namespace korvel::ui

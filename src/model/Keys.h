@@ -3,6 +3,7 @@
 namespace korvel::ui {
 
 inline constexpr int keyReturn = 13;
+inline constexpr int keyF4 = 115;
 inline constexpr int keyF5 = 116;
 
 // Modifier state of a key event, a bit set.

@@ -68,6 +68,8 @@ std::string closedByQuote(const std::string& text) {
     return text + std::string(trailingBackslashes, '\\') + '"';
 }
 
+std::string programWord(std::string_view line) { return programWordAt(line).text; }
+
 std::string withWordsReplaced(std::string_view line, const WordReplacement& replacement) {
     std::string result;
     size_t kept = 0;

@@ -16,6 +16,10 @@ using WordReplacement = std::function<std::optional<std::string>(const std::stri
 // doubled, they stand for themselves and the mark closes.
 std::string closedByQuote(const std::string& text);
 
+// The program a command line starts, as the platform reads its first word: quotation marks only
+// group, backslashes are plain.
+std::string programWord(std::string_view line);
+
 // `line` with each word that `replacement` gives another text for replaced by that text, quoted
 // when the word was or the text has a blank; everything else kept byte for byte. Words are read
 // by the platform's argument rules.

@@ -15,6 +15,7 @@
 #include "platform/win32/Win32Beeper.h"
 #include "platform/win32/Win32CommonDialogs.h"
 #include "platform/win32/Win32FileExistence.h"
+#include "platform/win32/Win32TextDialog.h"
 #include "platform/win32/Win32View.h"
 #include "process/win32/PipeDOSOutputs.h"
 #include "process/win32/Win32ProgramLauncher.h"
@@ -39,9 +40,10 @@ struct InProcessProgram {
     struct : platform::InstanceClaim {
         void giveUp() override {}
     } instanceClaim;
+    win32::Win32TextDialog textDialog;
     ui::Services services{messages, settings, launcher,
                           [this] { return std::make_unique<process::PipeDOSOutputs>(messages); }, dialogs, beeper,
-                          files, instanceClaim};
+                          files, instanceClaim, textDialog};
     app::Program program{&view, services};
 };
 

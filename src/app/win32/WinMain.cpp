@@ -14,6 +14,7 @@
 #include "platform/win32/Win32CommonDialogs.h"
 #include "platform/win32/Win32FileExistence.h"
 #include "platform/win32/Win32MessageBox.h"
+#include "platform/win32/Win32TextDialog.h"
 #include "platform/win32/Win32View.h"
 #include "platform/win32/base/Sessions.h"
 #include "process/win32/PipeDOSOutputs.h"
@@ -41,9 +42,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     win32::Win32Beeper beeper;
     const win32::Win32FileExistence files;
     win32::Win32InstanceClaim instanceClaim(handOff, applicationWindow);
+    win32::Win32TextDialog textDialog;
     const ui::Services services{messages, settingsStore, launcher,
                                 [&messages] { return std::make_unique<process::PipeDOSOutputs>(messages); },
-                                dialogs, beeper, files, instanceClaim};
+                                dialogs, beeper, files, instanceClaim, textDialog};
     app::Program program(&view, services);
     applicationWindow.HandOffKey = [&view](int keyCode) { view.receiveHandedOverKey(keyCode); };
     // Closing as Quit does writes every setting before the session takes the process down.

@@ -3,28 +3,27 @@
 #include "platform/win32/base/TextConversion.h"
 
 namespace korvel::win32 {
-namespace {
 
-UniqueMenu makeMenu(const ui::Window& window, const ui::Control& menu, UINT firstId) {
+UniqueMenu makePopupMenu(const ui::Window& window, const ui::Control& menu, UINT firstId) {
     UniqueMenu popup(CreatePopupMenu());
     UINT id = firstId;
     for (const ui::Control* item : window.controls()) {
         if (item->kind() == ui::ControlKind::MenuItem && item->design().container == menu.name()) {
-            AppendMenuW(popup.get(), MF_STRING, id, toWide(item->text()).c_str());
+            const UINT state = item->enabled() ? MF_ENABLED : MF_GRAYED;
+            AppendMenuW(popup.get(), MF_STRING | state, id, toWide(item->text()).c_str());
         }
         ++id;
     }
     return popup;
 }
 
-}  // namespace
-
 UniqueMenu makeMenuBar(const ui::Window& window, UINT firstId) {
     UniqueMenu bar;
     for (const ui::Control* menu : window.controls()) {
-        if (menu->kind() != ui::ControlKind::Menu) continue;
+        // A hidden menu pops up as a context menu instead.
+        if (menu->kind() != ui::ControlKind::Menu || !menu->visible()) continue;
         if (!bar) bar.reset(CreateMenu());
-        UniqueMenu popup = makeMenu(window, *menu, firstId);
+        UniqueMenu popup = makePopupMenu(window, *menu, firstId);
         // Once appended, the popup belongs to the bar.
         if (AppendMenuW(bar.get(), MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup.get()),
                         toWide(menu->text()).c_str())) {

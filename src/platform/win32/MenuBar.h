@@ -7,8 +7,12 @@
 
 namespace korvel::win32 {
 
-// The menu bar of a window made from its Menu and MenuItem controls, empty when it has none. An
-// item's command id is `firstId` plus the item's index among the window's controls.
+// The menu bar of a window made from its visible Menu controls and their MenuItem controls, empty
+// when it has none. An item's command id is `firstId` plus the item's index among the window's
+// controls.
 UniqueMenu makeMenuBar(const ui::Window& window, UINT firstId);
+
+// The items of `menu` as a popup menu, ids as in the bar; a disabled item is greyed.
+UniqueMenu makePopupMenu(const ui::Window& window, const ui::Control& menu, UINT firstId);
 
 }  // namespace korvel::win32

@@ -1,6 +1,7 @@
 #include "platform/win32/NativeWindow.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include "model/ControlGeometry.h"
 #include "model/ScreenPlacement.h"
@@ -320,6 +321,9 @@ LRESULT NativeWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LP
         case WM_TIMER:
             onTimer(static_cast<UINT>(wParam));
             return 0;
+        case WM_CONTEXTMENU:
+            if (onContextMenu(reinterpret_cast<HWND>(wParam), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) return 0;
+            break;
         case WM_SETCURSOR:
             if (onSetCursor(reinterpret_cast<HWND>(wParam))) return TRUE;
             break;
@@ -358,6 +362,32 @@ LRESULT NativeWindow::onControlColour(HDC dc, HWND control) {
 
 void NativeWindow::onTimer(UINT id) {
     if (NativeControl* native = byId(id)) nativeKind(native->model->kind()).timerElapsed(*native);
+}
+
+bool NativeWindow::onContextMenu(HWND target, POINT point) {
+    NativeControl* native = byHandle(target);
+    if (!native || native->model->design().contextMenu.empty()) return false;
+    ui::Control& menu = (*model_)[native->model->design().contextMenu];
+    // As a menu that drops down: its handler readies the items first.
+    menu.userClick();
+    if (!model_) return true;
+    if (point.x == -1 && point.y == -1) {
+        // From the keyboard: at the caret, or at the control's corner when it has none.
+        point = {};
+        if (GetFocus() == target) GetCaretPos(&point);
+        ClientToScreen(target, &point);
+    }
+    const UniqueMenu popup = makePopupMenu(*model_, menu, firstControlId);
+    const auto chosen = static_cast<UINT>(TrackPopupMenu(popup.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x,
+                                                         point.y, 0, handle_, nullptr));
+    NativeControl* item = byId(chosen);
+    if (!item || !model_) return true;
+    if (item->model->design().editCommand == ui::EditCommand::Copy) {
+        SendMessageW(target, WM_COPY, 0, 0);
+    } else {
+        onCommand(chosen, 0);
+    }
+    return true;
 }
 
 bool NativeWindow::onSetCursor(HWND target) {

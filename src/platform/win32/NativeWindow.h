@@ -60,6 +60,7 @@ private:
     LRESULT onNotify(const NMHDR& header);
     LRESULT onControlColour(HDC dc, HWND control);
     void onTimer(UINT id);
+    bool onContextMenu(HWND target, POINT point);
     bool onSetCursor(HWND target);
     void onMoved();
 

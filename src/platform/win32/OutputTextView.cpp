@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/win32/Clipboard.h"
+#include "platform/win32/LinkColour.h"
 #include "platform/win32/Utf8Units.h"
 #include "platform/win32/base/DeviceContexts.h"
 #include "platform/win32/base/TextConversion.h"
@@ -21,13 +22,15 @@ constexpr int wheelLines = 3;
 // Narrower than this the text still wraps at this width, so that a window made very small does
 // not turn every character into a line of its own.
 constexpr int narrowestWrapInCharacters = 16;
+// A line longer than this is never a link: it is not looked at whole on each paint.
+constexpr size_t longestLinkLine = 4096;
 
 bool keyHeld(int key) { return GetKeyState(key) < 0; }
 
 }  // namespace
 
 void OutputTextView::registerClass(HINSTANCE instance) {
-    registerWindowClass(instance, outputTextViewClassName, IDC_IBEAM);
+    registerWindowClass(instance, outputTextViewClassName, IDC_IBEAM, nullptr, CS_DBLCLKS);
 }
 
 bool OutputTextView::mirror(ui::ControlProperty property) {
@@ -85,6 +88,13 @@ LRESULT OutputTextView::handleMessage(HWND window, UINT message, WPARAM wParam, 
             return 0;
         case WM_MOUSEMOVE:
             if (GetCapture() == window_) onMouseMove({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            return 0;
+        case WM_LBUTTONDBLCLK:
+            onLeftButtonDoubleClick({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            return 0;
+        case WM_RBUTTONDOWN:
+            // Then DefWindowProc turns the button's release into WM_CONTEXTMENU for the parent.
+            onRightButtonDown({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
             return 0;
         case WM_LBUTTONUP:
             if (GetCapture() == window_) ReleaseCapture();
@@ -216,12 +226,13 @@ void OutputTextView::onPaint() {
     }
     const COLORREF text = GetTextColor(dc);
     const COLORREF back = GetBkColor(dc);
+    const COLORREF link = linkColour(back);
     SelectObject(dc, widths_.font());
     RECT client;
     GetClientRect(window_, &client);
     int top = 0;
     for (size_t line = topLine_; line < lines_.count() && top < client.bottom; ++line) {
-        drawLine(dc, line, top, client.right, text, back);
+        drawLine(dc, line, top, client.right, isLinkLine(line) ? link : text, back);
         top += widths_.lineHeight();
     }
     RECT rest{0, top, client.right, client.bottom};
@@ -272,6 +283,20 @@ void OutputTextView::drawLine(HDC dc, size_t line, int top, int right, COLORREF 
                     static_cast<UINT>(to - from), advances.data() + from);
         left = box.right;
     }
+}
+
+bool OutputTextView::isLinkLine(size_t line) const {
+    if (!model_.IsLinkLine) return false;
+    const std::string_view all = text();
+    const size_t position = lines_.start(line);
+    // Looked for within reach only: a line of megabytes would cost that much on every paint.
+    const size_t reachBack = std::min(position, longestLinkLine);
+    const size_t previousBreak = all.substr(position - reachBack, reachBack).rfind('\n');
+    if (previousBreak == std::string_view::npos && reachBack < position) return false;
+    const size_t start = previousBreak == std::string_view::npos ? 0 : position - reachBack + previousBreak + 1;
+    const std::string_view rest = all.substr(start, longestLinkLine + 1);
+    const std::string_view textLine = rest.substr(0, rest.find('\n'));
+    return textLine.size() <= longestLinkLine && model_.IsLinkLine(textLine);
 }
 
 int OutputTextView::visibleLines() const {
@@ -363,6 +388,20 @@ void OutputTextView::onLeftButtonDown(POINT point, bool extend) {
 
 void OutputTextView::onMouseMove(POINT point) { moveCaret(positionAt(point), true); }
 
+void OutputTextView::onLeftButtonDoubleClick(POINT point) {
+    catchUp();
+    moveCaret(positionAt(point), false);
+    model_.userDoubleClick();
+}
+
+void OutputTextView::onRightButtonDown(POINT point) {
+    SetFocus(window_);
+    catchUp();
+    // As in editors: a click into the selection keeps it for the menu's copy.
+    const size_t position = positionAt(point);
+    if (position < std::min(anchor_, caret_) || position > std::max(anchor_, caret_)) moveCaret(position, false);
+}
+
 void OutputTextView::onKeyDown(WPARAM key) {
     catchUp();
     const bool control = keyHeld(VK_CONTROL);
@@ -453,13 +492,20 @@ void OutputTextView::onSetSelection(int start, int end) {
     // As in an edit control: a start of -1 only drops the selection, an end of -1 means the end.
     caret_ = start < 0 ? caret_ : position(end);
     anchor_ = start < 0 ? caret_ : bytePositionOfUtf16(text(), static_cast<size_t>(start));
+    reportSelection();
     InvalidateRect(window_, nullptr, FALSE);
     placeCaret();
+}
+
+void OutputTextView::reportSelection() {
+    const size_t first = std::min(anchor_, caret_);
+    model_.userSetSelection(static_cast<int>(first), static_cast<int>(std::max(anchor_, caret_) - first));
 }
 
 void OutputTextView::moveCaret(size_t caret, bool extend) {
     caret_ = caret;
     if (!extend) anchor_ = caret;
+    reportSelection();
     scrollCaretIntoView();
     scrollTo(topLine_);
 }

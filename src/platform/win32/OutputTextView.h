@@ -38,6 +38,8 @@ private:
     void onMouseWheel(int delta);
     void onLeftButtonDown(POINT point, bool extend);
     void onMouseMove(POINT point);
+    void onLeftButtonDoubleClick(POINT point);
+    void onRightButtonDown(POINT point);
     void onKeyDown(WPARAM key);
     void onFocus(bool gained);
     LRESULT onGetText(size_t capacity, wchar_t* buffer);
@@ -54,6 +56,8 @@ private:
     void relayout();
     int wrapWidthForClient() const;
     void drawLine(HDC dc, size_t line, int top, int right, COLORREF text, COLORREF back);
+    // Whether the text line that holds the laid-out `line` is one the model draws as a link.
+    bool isLinkLine(size_t line) const;
 
     // The model's text, as far as it is laid out; positions are its byte positions.
     std::string_view text() const { return std::string_view(model_.text()).substr(0, shownBytes_); }
@@ -66,6 +70,8 @@ private:
     void scrollCaretIntoView();
     void updateScrollBar();
     void moveCaret(size_t caret, bool extend);
+    // The user's selection, told to the model, which does not mirror it back.
+    void reportSelection();
     void showCaret();
     void placeCaret();
     POINT pointOf(size_t position);

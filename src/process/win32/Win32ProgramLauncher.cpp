@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+#include <shlwapi.h>
+
 #include "platform/win32/base/TextConversion.h"
 #include "platform/win32/base/UniqueHandle.h"
 
@@ -31,6 +34,23 @@ std::optional<std::string> Win32ProgramLauncher::start(const std::string& comman
     // Never waited for: the program runs on by itself.
     win32::UniqueHandle process(started.hProcess);
     win32::UniqueHandle thread(started.hThread);
+    return std::nullopt;
+}
+
+std::optional<std::string> Win32ProgramLauncher::editFile(const std::string& path) {
+    const std::wstring file = win32::toWide(path);
+    DWORD length = 0;
+    // Asked first: a missing verb is not always an error of ShellExecuteEx, which may fall back on
+    // another action of its own choice.
+    const bool hasEditVerb = SUCCEEDED(AssocQueryStringW(ASSOCF_NONE, ASSOCSTR_COMMAND,
+                                                         PathFindExtensionW(file.c_str()), L"edit", nullptr, &length));
+    SHELLEXECUTEINFOW execute{};
+    execute.cbSize = sizeof execute;
+    execute.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+    execute.lpVerb = hasEditVerb ? L"edit" : L"open";
+    execute.lpFile = file.c_str();
+    execute.nShow = SW_SHOWNORMAL;
+    if (!ShellExecuteExW(&execute)) return systemErrorText(GetLastError());
     return std::nullopt;
 }
 

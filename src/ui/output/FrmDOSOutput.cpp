@@ -45,13 +45,17 @@ FrmDOSOutput::FrmDOSOutput(WindowHost* host, const Services& services, Module1& 
     Load = [this] { onLoad(); };
     Unload = [this] { onUnload(); };
     Resize = [this] { onResize(); };
-    KeyDown = [this](int keyCode, int shift) { module1_.shortcutKeyDown(keyCode, shift); };
+    KeyDown = [this](int keyCode, int shift) {
+        module1_.shortcutKeyDown(keyCode, shift);
+        errorKeyDown(keyCode, shift);
+    };
     Control& txtOutputs = (*this)["txtOutputs"];
     // Keeps the end of the output in view.
     txtOutputs.Change = [&txtOutputs] { txtOutputs.setSelection(static_cast<int>(txtOutputs.text().size()), 0); };
     for (const TextSize& size : textSizes) {
         (*this)[size.item].Click = [&txtOutputs, points = size.points] { txtOutputs.setFontSize(points); };
     }
+    wireErrorLinks();
 }
 
 FrmDOSOutput::~FrmDOSOutput() = default;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "ui/output/ErrorLines.h"
 #include "ui/output/ErrorWordScanner.h"
 #include "ui/shared/CompilerOutput.h"
 
@@ -32,6 +33,13 @@ private:
     void onUnload();
     void onResize();
     void ReceiveOutputs(const std::string& piece);
+
+    // Error lines of the output: drawn as links, opened in the user's editor (ErrorLinks.cpp).
+    void wireErrorLinks();
+    void errorKeyDown(int keyCode, int shift);
+    void goToError(Direction direction);
+    void openErrorAt(size_t position);
+    void askEditorCommandLine();
 
     const Services& services_;
     Module1& module1_;

@@ -8,6 +8,7 @@
 #include "platform/FileExistence.h"
 #include "platform/InstanceClaim.h"
 #include "platform/MessageBoxService.h"
+#include "platform/TextDialog.h"
 #include "process/DOSOutputs.h"
 #include "process/ProgramLauncher.h"
 #include "settings/SettingsStore.h"
@@ -24,6 +25,7 @@ struct Services {
     platform::Beeper& beeper;
     const platform::FileExistence& files;
     platform::InstanceClaim& instanceClaim;
+    platform::TextDialog& textDialog;
 };
 
 }  // namespace korvel::ui

@@ -5,12 +5,15 @@ namespace korvel::e2e {
 bool placeCursorOn(HWND window) {
     RECT area;
     GetWindowRect(window, &area);
-    const POINT middle{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+    return placeCursorAt({(area.left + area.right) / 2, (area.top + area.bottom) / 2});
+}
+
+bool placeCursorAt(POINT point) {
     for (int attempt = 0; attempt < 10; ++attempt) {
-        SetCursorPos(middle.x, middle.y);
+        SetCursorPos(point.x, point.y);
         Sleep(200);  // time for a late pointer event to undo it
         POINT cursor;
-        if (GetCursorPos(&cursor) && cursor.x == middle.x && cursor.y == middle.y) return true;
+        if (GetCursorPos(&cursor) && cursor.x == point.x && cursor.y == point.y) return true;
     }
     return false;
 }

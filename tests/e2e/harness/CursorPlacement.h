@@ -8,5 +8,7 @@ namespace korvel::e2e {
 // would not. Under Wine a late pointer event of the X server can put the cursor back where an
 // earlier move left it, which undoes the last step of a drag's movement now and then.
 bool placeCursorOn(HWND window);
+// The same for a point of the screen.
+bool placeCursorAt(POINT point);
 
 }  // namespace korvel::e2e

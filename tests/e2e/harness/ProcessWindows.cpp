@@ -19,9 +19,11 @@ BOOL CALLBACK collectVisible(HWND window, LPARAM data) {
     return TRUE;
 }
 
+// A dialog with a message box's text control; the program's own dialogs have none.
 bool isMessageBox(HWND window) {
     wchar_t className[16];
-    return GetClassNameW(window, className, 16) && lstrcmpW(className, L"#32770") == 0;
+    return GetClassNameW(window, className, 16) && lstrcmpW(className, L"#32770") == 0 &&
+           GetDlgItem(window, 0xFFFF) != nullptr;
 }
 
 }  // namespace

@@ -21,7 +21,12 @@ public:
         started.push_back(commandLine);
         return failure;
     }
+    std::optional<std::string> editFile(const std::string& path) override {
+        edited.push_back(path);
+        return failure;
+    }
     std::vector<std::string> started;
+    std::vector<std::string> edited;  // the files opened with their type's edit action
     std::optional<std::string> failure;  // the reason to report, when starting should fail
 };
 
@@ -100,6 +105,23 @@ public:
     std::optional<ui::Colour> nextColour;
 };
 
+// A text dialog whose user types each of the given answers in turn and presses OK, until the
+// dialog accepts one; cancelled when none is left.
+class ScriptedTextDialog : public platform::TextDialog {
+public:
+    std::optional<std::string> askText(const platform::TextRequest& request) override {
+        requests.push_back(request);
+        while (!answers.empty()) {
+            std::string answer = answers.front();
+            answers.erase(answers.begin());
+            if (request.accepts(answer)) return answer;
+        }
+        return std::nullopt;
+    }
+    std::vector<platform::TextRequest> requests;
+    std::vector<std::string> answers;
+};
+
 class CountingBeeper : public platform::Beeper {
 public:
     void beep() override { ++beeps; }
@@ -142,11 +164,12 @@ struct TestProgram {
     ScriptedDialogs dialogs;
     CountingBeeper beeper;
     KnownFiles files;
+    ScriptedTextDialog textDialog;
     // When it gave up: after how many settings writes.
     RecordingInstanceClaim instance{[this] { return settings.writes().size(); }};
     ui::Services services{messages, settings, launcher,
                           [this] { return std::make_unique<ScriptedDOSOutputs>(messages, nextRun, compilerRuns); },
-                          dialogs, beeper, files, instance};
+                          dialogs, beeper, files, instance, textDialog};
     app::Program program{nullptr, services};
     ui::Window& form1 = program.form1();
 };

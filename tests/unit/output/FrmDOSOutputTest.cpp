@@ -71,6 +71,7 @@ protected:
     doubles::CountingBeeper beeper;
     doubles::KnownFiles files;
     doubles::RecordingInstanceClaim instance;
+    doubles::ScriptedTextDialog textDialog;
     ui::Services services{messages, settings, launcher,
                           [this]() -> std::unique_ptr<process::DOSOutputs> {
                               if (failure) {
@@ -78,7 +79,7 @@ protected:
                               }
                               return std::make_unique<doubles::ScriptedDOSOutputs>(messages, nextRun, runs);
                           },
-                          dialogs, beeper, files, instance};
+                          dialogs, beeper, files, instance, textDialog};
     app::Program program{nullptr, services};
 };
 

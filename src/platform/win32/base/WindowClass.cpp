@@ -36,8 +36,10 @@ void runAfterThisMessage(HWND window, std::function<void()> call) {
     if (PostMessageW(window, deferredCallMessage(), 0, reinterpret_cast<LPARAM>(queued.get()))) queued.release();
 }
 
-void registerWindowClass(HINSTANCE instance, const wchar_t* name, const wchar_t* cursor, HBRUSH background) {
+void registerWindowClass(HINSTANCE instance, const wchar_t* name, const wchar_t* cursor, HBRUSH background,
+                         UINT style) {
     WNDCLASSW windowClass{};
+    windowClass.style = style;
     windowClass.lpfnWndProc = sharedWindowProcedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = cursor ? LoadCursorW(nullptr, cursor) : nullptr;

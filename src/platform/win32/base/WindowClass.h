@@ -23,8 +23,8 @@ inline void* creationParameter(MessageHandler& handler) { return &handler; }
 // `window` is one of this program's classes.
 void runAfterThisMessage(HWND window, std::function<void()> call);
 
-// Registers a window class of this program; `cursor` and `background` as for WNDCLASS.
+// Registers a window class of this program; `cursor`, `background` and `style` as for WNDCLASS.
 void registerWindowClass(HINSTANCE instance, const wchar_t* name, const wchar_t* cursor = IDC_ARROW,
-                         HBRUSH background = nullptr);
+                         HBRUSH background = nullptr, UINT style = 0);
 
 }  // namespace korvel::win32

@@ -1,0 +1,92 @@
+#include <string>
+
+#include "model/Keys.h"
+#include "process/CommandLineWords.h"
+#include "settings/StoredSetting.h"
+#include "ui/output/EditorCommand.h"
+#include "ui/output/ErrorLocation.h"
+#include "ui/output/FrmDOSOutput.h"
+#include "ui/shared/Module1.h"
+#include "ui/shared/Services.h"
+
+namespace korvel::ui {
+namespace {
+
+// Empty or absent: files open with the system's edit action for their type.
+constexpr settings::SettingKey editorKey{"Settings", "editor", settings::SettingKind::Text};
+
+std::optional<ErrorLocation> errorAt(const Control& text, size_t position) {
+    return errorLocation(textOf(text.text(), textLineAt(text.text(), position)));
+}
+
+}  // namespace
+
+void FrmDOSOutput::wireErrorLinks() {
+    Control& txtOutputs = (*this)["txtOutputs"];
+    txtOutputs.IsLinkLine = [](std::string_view line) { return errorLocation(line).has_value(); };
+    txtOutputs.DblClick = [this, &txtOutputs] { openErrorAt(static_cast<size_t>(txtOutputs.selectionStart())); };
+    // Raised before the menu pops up, which is about the line where the selection starts.
+    (*this)["menuOutput"].Click = [this, &txtOutputs] {
+        (*this)["openInEditor"].setEnabled(errorAt(txtOutputs, static_cast<size_t>(txtOutputs.selectionStart())).has_value());
+        (*this)["copyOutput"].setEnabled(txtOutputs.selectionLength() > 0);
+    };
+    (*this)["openInEditor"].Click = [this, &txtOutputs] {
+        openErrorAt(static_cast<size_t>(txtOutputs.selectionStart()));
+    };
+    (*this)["editorCommandLine"].Click = [this] { askEditorCommandLine(); };
+}
+
+void FrmDOSOutput::errorKeyDown(int keyCode, int shift) {
+    // As build results go in editors: F4 the next error, Shift+F4 the one before.
+    if (keyCode != keyF4 || (shift != 0 && shift != shiftMask)) return;
+    goToError(shift == shiftMask ? Direction::Previous : Direction::Next);
+}
+
+void FrmDOSOutput::goToError(Direction direction) {
+    Control& txtOutputs = (*this)["txtOutputs"];
+    const auto line = errorLineFrom(txtOutputs.text(), static_cast<size_t>(txtOutputs.selectionStart()),
+                                    static_cast<size_t>(txtOutputs.selectionLength()), direction);
+    if (!line) return;
+    txtOutputs.setSelection(static_cast<int>(line->start), static_cast<int>(line->length));
+    openErrorAt(line->start);
+}
+
+void FrmDOSOutput::openErrorAt(size_t position) {
+    const auto location = errorAt((*this)["txtOutputs"], position);
+    if (!location) return;
+    const std::string file = resolvedErrorFile(location->file, module1_.sourceFile());
+    if (!services_.files.fileExists(file)) {
+        services_.messages.show("The file does not exist: " + file);
+        return;
+    }
+    if (const auto editor = settings::readStored(services_.settings, editorKey)) {
+        const std::string commandLine = editorCommandLine(*editor, file, location->line, location->column);
+        if (const auto reason = services_.launcher.start(commandLine)) {
+            services_.messages.show("The editor could not be started: " + commandLine + "\r\n" + *reason);
+        }
+    } else if (const auto reason = services_.launcher.editFile(file)) {
+        services_.messages.show("The file could not be opened for editing: " + file + "\r\n" + *reason);
+    }
+}
+
+void FrmDOSOutput::askEditorCommandLine() {
+    const platform::TextRequest request{
+        .name = "editorDialog",
+        .caption = "Editor command line",
+        .explanation = "The program that opens a source file at an error, and its arguments. Placeholders: "
+                       "%f file, %l line, %c column. Empty: the file's own edit action.",
+        .text = settings::readStored(services_.settings, editorKey).value_or(""),
+        .accepts =
+            [this](const std::string& text) {
+                const std::string program = process::programWord(text);
+                if (text.empty() || services_.files.fileExists(program)) return true;
+                services_.messages.show("The editor program does not exist: " + program);
+                return false;
+            },
+    };
+    if (const auto answer = services_.textDialog.askText(request)) {
+        settings::writeStored(services_.settings, editorKey, *answer);
+    }
+}
+
+}  // namespace korvel::ui

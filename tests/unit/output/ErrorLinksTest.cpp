@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "doubles/TestServices.h"
+#include "model/Keys.h"
+#include "support/CaseNames.h"
+
+namespace korvel::ui {
+namespace {
+
+const std::string sourceFile = R"(C:\work\src\Main.as)";
+const std::string output =
+    "Classpath : C:/work/std\r\n"                                                // line 0
+    "C:/work/src/Main.as:3: characters 4-9 : parse error Unexpected ;\r\n"       // line 1
+    "Warning : unused import flash.display\r\n"                                  // line 2
+    "Game Player.as(7): lines 7-9 : type error Missing return\r\n"               // line 3
+    "Main entry point not found\r\n";                                            // line 4
+
+size_t lineStart(int line) {
+    size_t start = 0;
+    for (int at = 0; at < line; ++at) start = output.find('\n', start) + 1;
+    return start;
+}
+
+constexpr settings::StoredText editorSetting(const char* text) { return {"Settings", "editor", text}; }
+
+struct OpenCase {
+    const char* description;
+    std::vector<settings::StoredText> stored;
+    std::set<std::string> files;
+    int line;  // the line double-clicked
+    std::vector<std::string> started;
+    std::vector<std::string> edited;
+    std::vector<std::string> messages;
+};
+
+void PrintTo(const OpenCase& sample, std::ostream* out) { *out << sample.description; }
+
+class ErrorLinesOpenTest : public ::testing::TestWithParam<OpenCase> {};
+
+TEST_P(ErrorLinesOpenTest, DoubleClickOpensTheSourceAtTheLine) {
+    doubles::TestProgram test(GetParam().stored, GetParam().files);
+    test.form1["textAs"].setText(sourceFile);
+    Control& txtOutputs = test.program.frmDOSOutput()["txtOutputs"];
+    txtOutputs.setText(output);
+    // The view reports where the click put the caret, then the double click.
+    txtOutputs.userSetSelection(static_cast<int>(lineStart(GetParam().line) + 5), 0);
+    txtOutputs.userDoubleClick();
+    EXPECT_EQ(test.launcher.started, GetParam().started);
+    EXPECT_EQ(test.launcher.edited, GetParam().edited);
+    std::vector<std::string> shown;
+    for (const auto& message : test.messages.shown) shown.push_back(message.text);
+    EXPECT_EQ(shown, GetParam().messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, ErrorLinesOpenTest,
+    ::testing::Values(
+        OpenCase{"editor started with file line and column",
+                 {editorSetting(R"("C:\Program Files\Ed\ed.exe" -n%l -c%c %f)")},
+                 {R"(C:\work\src\Main.as)"},
+                 1,
+                 {R"("C:\Program Files\Ed\ed.exe" -n3 -c4 C:\work\src\Main.as)"},
+                 {},
+                 {}},
+        OpenCase{"relative path read against the source folder and quoted",
+                 {editorSetting(R"(C:\Ed\ed.exe %f:%l:%c)")},
+                 {R"(C:\work\src\Game Player.as)"},
+                 3,
+                 {R"(C:\Ed\ed.exe "C:\work\src\Game Player.as:7:1")"},
+                 {},
+                 {}},
+        OpenCase{"no editor set opens the file with its edit action",
+                 {},
+                 {R"(C:\work\src\Main.as)"},
+                 1,
+                 {},
+                 {R"(C:\work\src\Main.as)"},
+                 {}},
+        OpenCase{"an empty editor setting counts as none",
+                 {editorSetting("")},
+                 {R"(C:\work\src\Main.as)"},
+                 1,
+                 {},
+                 {R"(C:\work\src\Main.as)"},
+                 {}},
+        OpenCase{"missing file is reported and nothing starts",
+                 {editorSetting(R"(C:\Ed\ed.exe %f)")},
+                 {},
+                 1,
+                 {},
+                 {},
+                 {R"(The file does not exist: C:\work\src\Main.as)"}},
+        OpenCase{"a warning line opens nothing", {}, {R"(C:\work\src\Main.as)"}, 2, {}, {}, {}},
+        OpenCase{"a failure without a place opens nothing", {}, {R"(C:\work\src\Main.as)"}, 4, {}, {}, {}}),
+    test_support::NameFromDescription{});
+
+class ErrorLinesTest : public ::testing::Test {
+protected:
+    ErrorLinesTest() : test({}, {R"(C:\work\src\Main.as)", R"(C:\work\src\Game Player.as)"}) {
+        test.form1["textAs"].setText(sourceFile);
+    }
+    CompilerOutput& frmDOSOutput() { return test.program.frmDOSOutput(); }
+    Control& txtOutputs() { return frmDOSOutput()["txtOutputs"]; }
+    // The line the selection covers, or -1 when it is no whole line.
+    int selectedLine() {
+        for (int line = 0; line < 5; ++line) {
+            const size_t start = lineStart(line);
+            const size_t length = output.find("\r\n", start) - start;
+            if (txtOutputs().selectionStart() == static_cast<int>(start) &&
+                txtOutputs().selectionLength() == static_cast<int>(length)) {
+                return line;
+            }
+        }
+        return -1;
+    }
+
+    doubles::TestProgram test;
+};
+
+TEST_F(ErrorLinesTest, F4AndShiftF4GoRoundTheErrorLinesAndOpenEach) {
+    txtOutputs().setText(output);
+    txtOutputs().userSetSelection(0, 0);
+    std::vector<int> reached;
+    const std::pair<int, int> keys[] = {
+        {keyF4, 0}, {keyF4, 0}, {keyF4, 0}, {keyF4, shiftMask}, {keyF4, shiftMask}, {keyF4, shiftMask}};
+    for (const auto& [key, shift] : keys) {
+        frmDOSOutput().keyDown(key, shift);
+        reached.push_back(selectedLine());
+    }
+    EXPECT_EQ(reached, (std::vector{1, 3, 1, 3, 1, 3})) << "from the top, then on round the end and back";
+    EXPECT_EQ(test.launcher.edited.size(), 6u);
+    EXPECT_EQ(test.launcher.edited.back(), R"(C:\work\src\Game Player.as)");
+
+    // Where a compile leaves the caret.
+    txtOutputs().setSelection(static_cast<int>(output.size()), 0);
+    frmDOSOutput().keyDown(keyF4, 0);
+    EXPECT_EQ(selectedLine(), 1) << "after a compile F4 finds the first error";
+    txtOutputs().userSetSelection(static_cast<int>(lineStart(3) + 2), 0);
+    frmDOSOutput().keyDown(keyF4, shiftMask);
+    EXPECT_EQ(selectedLine(), 3) << "from inside an error line Shift+F4 takes that line first";
+}
+
+TEST_F(ErrorLinesTest, OtherF4ChordsAndTextsWithoutErrorsMoveNothing) {
+    txtOutputs().setText(output);
+    txtOutputs().userSetSelection(0, 0);
+    for (int shift : {altMask, ctrlMask, ctrlMask | shiftMask}) frmDOSOutput().keyDown(keyF4, shift);
+    EXPECT_EQ(txtOutputs().selectionStart(), 0);
+    txtOutputs().setText("Main entry point not found\r\n");
+    frmDOSOutput().keyDown(keyF4, 0);
+    frmDOSOutput().keyDown(keyF4, shiftMask);
+    EXPECT_TRUE(test.launcher.edited.empty());
+    EXPECT_TRUE(test.messages.shown.empty());
+}
+
+TEST_F(ErrorLinesTest, ContextMenuOffersOpeningOnlyOnAnErrorLineAndCopyOnlyWithASelection) {
+    txtOutputs().setText(output);
+    Control& menu = frmDOSOutput()["menuOutput"];
+    EXPECT_FALSE(menu.visible()) << "no menu of the bar";
+    EXPECT_EQ(txtOutputs().design().contextMenu, "menuOutput");
+    const struct {
+        int line, offset, length;
+        bool opens, copies;
+    } cases[] = {{1, 0, 0, true, false}, {2, 3, 0, false, false}, {3, 2, 6, true, true}, {0, 1, 30, false, true}};
+    for (const auto& sample : cases) {
+        txtOutputs().userSetSelection(static_cast<int>(lineStart(sample.line)) + sample.offset, sample.length);
+        menu.userClick();
+        EXPECT_EQ(frmDOSOutput()["openInEditor"].enabled(), sample.opens) << "line " << sample.line;
+        EXPECT_EQ(frmDOSOutput()["copyOutput"].enabled(), sample.copies) << "line " << sample.line;
+    }
+    EXPECT_EQ(frmDOSOutput()["copyOutput"].design().editCommand, EditCommand::Copy);
+    txtOutputs().userSetSelection(static_cast<int>(lineStart(3)), 0);
+    frmDOSOutput()["openInEditor"].userClick();
+    EXPECT_EQ(test.launcher.edited, std::vector<std::string>{R"(C:\work\src\Game Player.as)"});
+}
+
+TEST_F(ErrorLinesTest, TheEditorDialogTakesOnlyAnExistingProgramAndStoresIt) {
+    test.files.existing.insert(R"(C:\Program Files\Ed\ed.exe)");
+    test.textDialog.answers = {R"(C:\Tools\missing.exe %f)", R"("C:\Program Files\Ed\ed.exe" -n%l "%f")"};
+    frmDOSOutput()["editorCommandLine"].userClick();
+    ASSERT_EQ(test.textDialog.requests.size(), 1u);
+    EXPECT_EQ(test.textDialog.requests[0].text, "");
+    EXPECT_NE(test.textDialog.requests[0].explanation.find("%f file, %l line, %c column"), std::string::npos);
+    ASSERT_EQ(test.messages.shown.size(), 1u) << "the missing program, while the dialog stays open";
+    EXPECT_EQ(test.messages.shown[0].text, R"(The editor program does not exist: C:\Tools\missing.exe)");
+    EXPECT_EQ(test.settings.writes(),
+              std::vector<settings::StoredText>{editorSetting(R"("C:\Program Files\Ed\ed.exe" -n%l "%f")")});
+
+    test.textDialog.answers.clear();  // cancelled
+    frmDOSOutput()["editorCommandLine"].userClick();
+    EXPECT_EQ(test.textDialog.requests[1].text, R"("C:\Program Files\Ed\ed.exe" -n%l "%f")");
+    EXPECT_EQ(test.settings.writes().size(), 1u) << "a cancel keeps the stored line";
+
+    test.textDialog.answers = {""};
+    frmDOSOutput()["editorCommandLine"].userClick();
+    EXPECT_EQ(test.settings.writes().back(), editorSetting("")) << "emptied: back to the edit action";
+}
+
+}  // namespace
+}  // namespace korvel::ui
