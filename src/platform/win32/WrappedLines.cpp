@@ -30,26 +30,27 @@ AsciiAdvances printableAsciiAdvances(CharacterWidths& widths) {
 void WrappedLines::extend(std::string_view text, CharacterWidths& widths, int width) {
     if (ui::insideLineBreak(text, starts_.back())) {
         ++starts_.back();
-        end_ = {starts_.back(), starts_.back(), 0};
+        end_ = {starts_.back(), 0, starts_.back(), 0};
     }
     const AsciiAdvances ascii = printableAsciiAdvances(widths);
     size_t lineStart = starts_.back();
-    size_t wordStart = end_.wordStart;  // after the line's last blank; the line start when it has none
-    int x = end_.x;
-    const auto startLine = [&](size_t position) {
-        starts_.push_back(position);
-        lineStart = wordStart = position;
-        x = 0;
-    };
     size_t position = end_.position;
+    int x = end_.x;
+    size_t wordStart = end_.wordStart;  // after the line's last blank; the line start when it has none
+    int wordX = end_.wordX;
+    const auto startLine = [&](size_t start) {
+        starts_.push_back(start);
+        lineStart = wordStart = start;
+        x = wordX = 0;
+    };
     while (position < text.size()) {
         const auto byte = static_cast<unsigned char>(text[position]);
         int advance = byte < 0x80 ? ascii[byte] : -1;
         size_t bytes = 1;
         if (advance < 0) {
             if (const size_t breakLength = byte == '\r' || byte == '\n' ? ui::lineBreakLength(text, position) : 0) {
-                startLine(position + breakLength);
-                position = lineStart;
+                position += breakLength;
+                startLine(position);
                 continue;
             }
             const Utf16Units units = utf16UnitsAt(text, position);
@@ -57,21 +58,25 @@ void WrappedLines::extend(std::string_view text, CharacterWidths& widths, int wi
             bytes = units.bytes;
             if (byte == ' ' || byte == '\t') {
                 // Blanks may hang over the edge; the word after them goes to the next line.
-                wordStart = position + 1;
                 x += advance;
                 position += bytes;
+                wordStart = position;
+                wordX = x;
                 continue;
             }
         }
         if (advance > 0 && x + advance > width && position > lineStart) {
+            // The word so far moves to the new line whole, its width known: it holds no blank and
+            // no tab, and it fitted in a line. This character is then measured again there.
+            const int wordWidth = wordStart > lineStart ? x - wordX : 0;
             startLine(wordStart > lineStart ? wordStart : position);
-            position = lineStart;
+            x = wordWidth;
             continue;
         }
         x += advance;
         position += bytes;
     }
-    end_ = {position, wordStart, x};
+    end_ = {position, x, wordStart, wordX};
 }
 
 size_t WrappedLines::lineOf(size_t position) const {

@@ -33,12 +33,13 @@ public:
     size_t lineOf(size_t position) const;
 
 private:
-    // How far the last line is laid out: the position reached, the start of its last word, and
-    // the pen there.
+    // How far the last line is laid out: the position reached and the pen there, the start of
+    // its last word and the pen at that start.
     struct LineEnd {
         size_t position = 0;
-        size_t wordStart = 0;
         int x = 0;
+        size_t wordStart = 0;
+        int wordX = 0;
     };
 
     std::vector<size_t> starts_{0};
