@@ -13,8 +13,9 @@ inline constexpr const wchar_t* outputTextViewClassName = L"KorvelOutputText";
 
 // The native side of a multi-line read-only text box that may receive megabytes in small pieces:
 // it follows the model's text as it grows, keeping no copy of it, lays out what is appended as it
-// arrives, paints only the lines in view, and shows what was appended a few times a second at most. It answers the text and selection messages of
-// an edit control; WM_SETTEXT from outside counts as a change of the text.
+// arrives, paints only the lines in view, and shows what was appended a few times a second at
+// most. It answers the text and selection messages of an edit control; WM_SETTEXT from outside
+// counts as a change of the text.
 class OutputTextView final : public MessageHandler {
 public:
     explicit OutputTextView(ui::Control& model) : model_(model) {}

@@ -12,8 +12,8 @@ namespace korvel::win32 {
 namespace {
 
 // The advances of the printable ASCII characters but the blank, by byte, and -1 for every other
-// byte. Most output is such characters: a table on the stack makes measuring them a lookup that
-// storing a line start cannot invalidate.
+// byte. Most output is such characters: a table of its own, on the stack, makes each a plain
+// lookup, which storing a line start does not make the compiler fetch again.
 using AsciiAdvances = std::array<std::int16_t, 0x80>;
 
 AsciiAdvances printableAsciiAdvances(CharacterWidths& widths) {

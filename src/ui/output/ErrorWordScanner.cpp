@@ -13,8 +13,8 @@ constexpr size_t keptCharacters = errorWord.size() - 1;
 
 bool ErrorWordScanner::foundIn(const std::string& piece) {
     if (piece.empty()) return false;
-    // The piece is searched where it lies; only the seam, the tail and the piece's first few
-    // characters, is put together, so that a piece costs no allocation.
+    // Only the seam, the tail and the piece's first few characters, is put together, on the
+    // stack; the piece is searched where it lies. A piece costs no allocation.
     char seam[2 * keptCharacters];
     const size_t front = std::min(piece.size(), keptCharacters);
     std::copy(tail_.begin(), tail_.end(), seam);

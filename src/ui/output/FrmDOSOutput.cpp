@@ -86,8 +86,8 @@ void FrmDOSOutput::onUnload() {
 }
 
 void FrmDOSOutput::onResize() {
-    txtOutputs_.setPlace({0, 0, std::max(0, frame().width - widthOutsideText),
-                                    std::max(0, frame().height - heightOutsideText)});
+    txtOutputs_.setPlace(
+        {0, 0, std::max(0, frame().width - widthOutsideText), std::max(0, frame().height - heightOutsideText)});
 }
 
 void FrmDOSOutput::losGehts(const std::string& was) {
