@@ -42,6 +42,8 @@ bool OutputTextView::mirror(ui::ControlProperty property) {
             refresh();
             return true;
         case ui::ControlProperty::TextAppended:
+            // Laid out as it arrives, between the reads of a run, rather than all at once when shown.
+            if (window_) layOutArrivedText();
             scheduleRefresh();
             return true;
         case ui::ControlProperty::Selection:
@@ -172,13 +174,16 @@ void OutputTextView::refresh() {
     lastRefresh_ = GetTickCount64();
 }
 
-void OutputTextView::catchUp() {
+void OutputTextView::layOutArrivedText() {
     // The model's text only grows between two settings of the whole text, which lay out anew.
     const size_t whole = wholeCharactersEnd(model_.text());
-    if (whole != shownBytes_) {
-        shownBytes_ = whole;
-        lines_.extend(text(), widths_, wrapWidth_);
-    }
+    if (whole == shownBytes_) return;
+    shownBytes_ = whole;
+    lines_.extend(text(), widths_, wrapWidth_);
+}
+
+void OutputTextView::catchUp() {
+    layOutArrivedText();
     if (!modelSelectionPending_) return;
     modelSelectionPending_ = false;
     const auto start = static_cast<size_t>(model_.selectionStart());

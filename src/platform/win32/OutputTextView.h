@@ -12,9 +12,10 @@ namespace korvel::win32 {
 inline constexpr const wchar_t* outputTextViewClassName = L"KorvelOutputText";
 
 // The native side of a multi-line read-only text box that may receive megabytes in small pieces:
-// it follows the model's text as it grows, keeping no copy of it, lays out and paints only the lines in view, and shows
-// what was appended a few times a second at most. It answers the text and selection messages of
-// an edit control; WM_SETTEXT from outside counts as a change of the text.
+// it follows the model's text as it grows, keeping no copy of it, lays out what is appended as it
+// arrives, paints only the lines in view, and shows what was appended a few times a second at
+// most. It answers the text and selection messages of an edit control; WM_SETTEXT from outside
+// counts as a change of the text.
 class OutputTextView final : public MessageHandler {
 public:
     explicit OutputTextView(ui::Control& model) : model_(model) {}
@@ -53,6 +54,7 @@ private:
     void refresh();
     // Text, layout and the model's selection as the model has them; paints nothing.
     void catchUp();
+    void layOutArrivedText();
     void relayout();
     int wrapWidthForClient() const;
     void drawLine(HDC dc, size_t line, int top, int right, COLORREF text, COLORREF back);

@@ -22,16 +22,15 @@ std::optional<ErrorLocation> errorAt(const Control& text, size_t position) {
 }  // namespace
 
 void FrmDOSOutput::wireErrorLinks() {
-    Control& txtOutputs = (*this)["txtOutputs"];
-    txtOutputs.IsLinkLine = [](std::string_view line) { return errorLocation(line).has_value(); };
-    txtOutputs.DblClick = [this, &txtOutputs] { openErrorAt(static_cast<size_t>(txtOutputs.selectionStart())); };
+    txtOutputs_.IsLinkLine = [](std::string_view line) { return errorLocation(line).has_value(); };
+    txtOutputs_.DblClick = [this] { openErrorAt(static_cast<size_t>(txtOutputs_.selectionStart())); };
     // Raised before the menu pops up, which is about the line where the selection starts.
-    (*this)["menuOutput"].Click = [this, &txtOutputs] {
-        (*this)["openInEditor"].setEnabled(errorAt(txtOutputs, static_cast<size_t>(txtOutputs.selectionStart())).has_value());
-        (*this)["copyOutput"].setEnabled(txtOutputs.selectionLength() > 0);
+    (*this)["menuOutput"].Click = [this] {
+        (*this)["openInEditor"].setEnabled(errorAt(txtOutputs_, static_cast<size_t>(txtOutputs_.selectionStart())).has_value());
+        (*this)["copyOutput"].setEnabled(txtOutputs_.selectionLength() > 0);
     };
-    (*this)["openInEditor"].Click = [this, &txtOutputs] {
-        openErrorAt(static_cast<size_t>(txtOutputs.selectionStart()));
+    (*this)["openInEditor"].Click = [this] {
+        openErrorAt(static_cast<size_t>(txtOutputs_.selectionStart()));
     };
     (*this)["editorCommandLine"].Click = [this] { askEditorCommandLine(); };
 }
@@ -43,16 +42,15 @@ void FrmDOSOutput::errorKeyDown(int keyCode, int shift) {
 }
 
 void FrmDOSOutput::goToError(Direction direction) {
-    Control& txtOutputs = (*this)["txtOutputs"];
-    const auto line = errorLineFrom(txtOutputs.text(), static_cast<size_t>(txtOutputs.selectionStart()),
-                                    static_cast<size_t>(txtOutputs.selectionLength()), direction);
+    const auto line = errorLineFrom(txtOutputs_.text(), static_cast<size_t>(txtOutputs_.selectionStart()),
+                                    static_cast<size_t>(txtOutputs_.selectionLength()), direction);
     if (!line) return;
-    txtOutputs.setSelection(static_cast<int>(line->start), static_cast<int>(line->length));
+    txtOutputs_.setSelection(static_cast<int>(line->start), static_cast<int>(line->length));
     openErrorAt(line->start);
 }
 
 void FrmDOSOutput::openErrorAt(size_t position) {
-    const auto location = errorAt((*this)["txtOutputs"], position);
+    const auto location = errorAt(txtOutputs_, position);
     if (!location) return;
     const std::string file = resolvedErrorFile(location->file, module1_.sourceFile());
     if (!services_.files.fileExists(file)) {

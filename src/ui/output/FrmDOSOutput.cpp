@@ -41,7 +41,10 @@ constexpr OutputSetting outputSettings[] = {
 }  // namespace
 
 FrmDOSOutput::FrmDOSOutput(WindowHost* host, const Services& services, Module1& module1)
-    : CompilerOutput(host, frmDOSOutputWindow(), frmDOSOutputLayout()), services_(services), module1_(module1) {
+    : CompilerOutput(host, frmDOSOutputWindow(), frmDOSOutputLayout()),
+      services_(services),
+      module1_(module1),
+      txtOutputs_((*this)["txtOutputs"]) {
     Load = [this] { onLoad(); };
     Unload = [this] { onUnload(); };
     Resize = [this] { onResize(); };
@@ -49,11 +52,10 @@ FrmDOSOutput::FrmDOSOutput(WindowHost* host, const Services& services, Module1& 
         module1_.shortcutKeyDown(keyCode, shift);
         errorKeyDown(keyCode, shift);
     };
-    Control& txtOutputs = (*this)["txtOutputs"];
     // Keeps the end of the output in view.
-    txtOutputs.Change = [&txtOutputs] { txtOutputs.setSelection(static_cast<int>(txtOutputs.text().size()), 0); };
+    txtOutputs_.Change = [this] { txtOutputs_.setSelection(static_cast<int>(txtOutputs_.text().size()), 0); };
     for (const TextSize& size : textSizes) {
-        (*this)[size.item].Click = [&txtOutputs, points = size.points] { txtOutputs.setFontSize(points); };
+        (*this)[size.item].Click = [this, points = size.points] { txtOutputs_.setFontSize(points); };
     }
     wireErrorLinks();
 }
@@ -67,7 +69,7 @@ void FrmDOSOutput::onLoad() {
     objDOS->ReceiveOutputs = [this](const std::string& piece) { ReceiveOutputs(piece); };
     // The pieces of a block that arrived at once are shown with one update of the view.
     objDOS->ReceiveBlock = [this](const std::function<void()>& raisePieces) {
-        const HeldMirroring held((*this)["txtOutputs"]);
+        const HeldMirroring held(txtOutputs_);
         raisePieces();
     };
     for (const OutputSetting& setting : outputSettings) {
@@ -88,8 +90,8 @@ void FrmDOSOutput::onUnload() {
 }
 
 void FrmDOSOutput::onResize() {
-    (*this)["txtOutputs"].setPlace({0, 0, std::max(0, frame().width - widthOutsideText),
-                                    std::max(0, frame().height - heightOutsideText)});
+    txtOutputs_.setPlace(
+        {0, 0, std::max(0, frame().width - widthOutsideText), std::max(0, frame().height - heightOutsideText)});
 }
 
 void FrmDOSOutput::losGehts(const std::string& was) {
@@ -111,7 +113,7 @@ std::optional<unsigned long> FrmDOSOutput::lastExitCode() const {
 void FrmDOSOutput::ReceiveOutputs(const std::string& piece) {
     lastRunStarted_ = true;
     // Appended, never set again whole: the output may run to megabytes.
-    (*this)["txtOutputs"].appendText(piece);
+    txtOutputs_.appendText(piece);
     if (errorScanner_.foundIn(piece)) module1_.compileFailed = true;
 }
 

@@ -43,6 +43,7 @@ private:
 
     const Services& services_;
     Module1& module1_;
+    Control& txtOutputs_;
     // Shared with a run in progress, so that closing the window from a message box that the
     // runner shows cannot release it under that run.
     std::shared_ptr<process::DOSOutputs> objDOS;

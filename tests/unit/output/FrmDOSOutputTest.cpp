@@ -96,6 +96,7 @@ TEST_F(FrmDOSOutputTest, ErrorInTheOutputMarksTheCompileFailed) {
         {"split across pieces", {"Main.as:3: parse err", "or Unexpected ;\r\n"}, true},
         {"split after four letters", {"erro", "r"}, true},
         {"split around an empty piece", {"er", "", "ror"}, true},
+        {"split into single letters", {"e", "r", "r", "o", "r"}, true},
         {"capitalised only", {"Error: x\r\n", "ERROR\r\n"}, false},
         {"no error at all", {"Warning : unused variable\r\n"}, false},
         {"letters apart", {"err", "\r\nor"}, false},

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "../InProcessProgram.h"
 #include "platform/win32/base/DeviceContexts.h"
 #include "platform/win32/base/Sessions.h"
 #include "platform/win32/base/TextConversion.h"
+#include "support/CaseNames.h"
 #include "support/win32/StoredSettings.h"
 #include "support/win32/WindowText.h"
 #include "ui/output/FrmDOSOutput.h"
@@ -216,6 +220,54 @@ TEST_F(OutputWindowTest, PiecesCutInsideACharacterAndLongLinesShowWhole) {
     EXPECT_LT(SendMessageW(text, EM_GETLINECOUNT, 0, 0), wrapped) << "and again when the window grows";
     EXPECT_EQ(SendMessageW(text, WM_GETTEXTLENGTH, 0, 0), static_cast<LRESULT>(6 + words.size()));
 }
+
+struct PieceCase {
+    const char* description;
+    size_t bytes;
+};
+void PrintTo(const PieceCase& pieceCase, std::ostream* out) { *out << pieceCase.description; }
+
+class AppendedInPiecesTest : public OutputWindowTest, public ::testing::WithParamInterface<PieceCase> {
+protected:
+    // The layout as the edit-control messages show it: the number of lines and where the caret
+    // stands at each position.
+    std::pair<LRESULT, std::vector<std::pair<LONG, LONG>>> layout() const {
+        std::vector<std::pair<LONG, LONG>> carets;
+        const auto length = static_cast<int>(SendMessageW(text, WM_GETTEXTLENGTH, 0, 0));
+        for (int position = 0; position <= length; ++position) {
+            SendMessageW(text, EM_SETSEL, position, position);
+            POINT caret{};
+            GetCaretPos(&caret);
+            carets.emplace_back(caret.x, caret.y);
+        }
+        return {SendMessageW(text, EM_GETLINECOUNT, 0, 0), carets};
+    }
+};
+
+TEST_P(AppendedInPiecesTest, WrapsAsTheWholeTextDoes) {
+    // Many lines at the window's width: blanks, tabs, a word too long for a line, characters of
+    // two to four bytes, a line break.
+    std::string sample;
+    for (int word = 0; word < 30; ++word) sample += "word" + std::to_string(word) + (word % 5 == 2 ? "\t" : " ");
+    sample += "averyveryverylongwordthatwrapswithinitself \xC3\xBC\xE2\x82\xAC\xF0\x9F\x98\x80 end\r\nnext";
+    ui::Control& model = output["txtOutputs"];
+    SetFocus(text);  // the caret exists only while the view has the focus
+    model.setText(sample);
+    const auto whole = layout();
+    ASSERT_GT(whole.first, 10) << "the sample wraps";
+
+    model.setText("");
+    for (size_t start = 0; start < sample.size(); start += GetParam().bytes) {
+        model.appendText(sample.substr(start, GetParam().bytes));
+        SendMessageW(text, EM_GETLINECOUNT, 0, 0);  // laid out before the next piece comes
+    }
+    EXPECT_EQ(layout(), whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, AppendedInPiecesTest,
+                         ::testing::Values(PieceCase{"one byte at a time", 1}, PieceCase{"three bytes at a time", 3},
+                                           PieceCase{"seven bytes at a time", 7}),
+                         test_support::NameFromDescription{});
 
 TEST_F(OutputWindowTest, LinesEndAtCrLfAtLfAndAtACrAlone) {
     const struct {
