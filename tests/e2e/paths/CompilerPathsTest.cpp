@@ -21,6 +21,7 @@ struct PathCase {
     const char* description;
     const char* sourceFolder;  // in the workspace, holding Main.as
     const char* classPath;     // a folder in the workspace, or none
+    const char* swfFolder;     // in the workspace, where movie.swf is to be made; none for the workspace
     bool beyondAnsi;           // the source's path is beyond the ANSI code page
 };
 void PrintTo(const PathCase& path, std::ostream* out) { *out << path.description; }
@@ -74,22 +75,27 @@ TEST_P(CompilerPathTest, TheCompilerFindsItsFilesBuildsTheSwfAndThePlayerStarts)
         click(form1, "CheckPath");
         ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(findControl(form1, "textPath1")) != FALSE; }));
     }
+    const std::string swf = path.swfFolder ? makeFolder(path.swfFolder) + "\\movie.swf" : workspace.swfPath();
+    setWindowText(findControl(form1, "textSwfSave"), swf);
 
     click(form1, "open7");
 
     ASSERT_TRUE(waitUntil([&] { return workspace.loggedCommandLines().size() >= 2; })) << shownOutput();
     const std::vector<std::string> log = workspace.loggedCommandLines();
-    EXPECT_EQ(log[1], playerCommandLine(workspace, 7, workspace.swfPath())) << log[0];
-    EXPECT_TRUE(isFile(workspace.swfPath()));
+    EXPECT_EQ(log[1], playerCommandLine(workspace, 7, swf)) << log[0];
+    EXPECT_TRUE(isFile(swf));
     EXPECT_EQ(shownOutput(), "") << log[0];
+    saveScreenshot(form1, "paths_" + test_support::testNameOf(path.description));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, CompilerPathTest,
-    ::testing::Values(PathCase{"source in a folder named in Japanese", "日本語", nullptr, true},
-                      PathCase{"class path ending in a backslash", "src", "classes\\", false},
+    ::testing::Values(PathCase{"source in a folder named in Japanese", "日本語", nullptr, nullptr, true},
+                      PathCase{"class path ending in a backslash", "src", "classes\\", nullptr, false},
                       PathCase{"class path in a Japanese folder ending in a backslash", "日本語",
-                               "日本語\\classes\\", true}),
+                               "日本語\\classes\\", nullptr, true},
+                      PathCase{"SWF target in a folder named in Japanese, not made yet", "日本語", nullptr, "日本語",
+                               true}),
     test_support::NameFromDescription{});
 
 }  // namespace
