@@ -51,7 +51,8 @@ Holdings holdingsOf(HANDLE process) {
 void printHoldings(const char* what, const char* unit, double Holdings::*figure, const Holdings& first,
                    const std::vector<Holdings>& later) {
     for (size_t taken = 0; taken < later.size(); ++taken) {
-        const std::string row = std::string(what) + " after " + std::to_string((taken + 1) * runsBetweenFigures) + " runs";
+        const std::string row =
+            std::string(what) + " after " + std::to_string((taken + 1) * runsBetweenFigures) + " runs";
         wintest::printFigure(row.c_str(), later[taken].*figure, unit, "after the first run (run 0):", first.*figure);
     }
     const std::string growth = std::string(what) + " grown over " + std::to_string(later.size() * runsBetweenFigures) +
