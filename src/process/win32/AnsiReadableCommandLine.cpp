@@ -21,15 +21,27 @@ bool fitsAnsiCodePage(const std::wstring& text) {
     return !usedDefault;
 }
 
-std::optional<std::string> shortNameWhereAnsiCannotHold(const std::string& word) {
-    const std::wstring path = win32::toWide(word);
-    if (fitsAnsiCodePage(path)) return std::nullopt;
+// Nothing by that name, or no short name to give.
+std::optional<std::wstring> shortName(const std::wstring& path) {
     const DWORD size = GetShortPathNameW(path.c_str(), nullptr, 0);
-    // Nothing by that name, or no short name to give.
     if (size == 0) return std::nullopt;
     std::wstring shortPath(size, L'\0');
     shortPath.resize(GetShortPathNameW(path.c_str(), shortPath.data(), size));
-    return win32::toUtf8(shortPath);
+    return shortPath;
+}
+
+std::optional<std::string> shortNameWhereAnsiCannotHold(const std::string& word) {
+    const std::wstring path = win32::toWide(word);
+    if (fitsAnsiCodePage(path)) return std::nullopt;
+    if (const auto whole = shortName(path)) return win32::toUtf8(*whole);
+    // A file still to be made, such as the SWF target: its folder's short name and its own name,
+    // when the code page holds that.
+    const size_t separator = path.find_last_of(L"\\/");
+    if (separator == std::wstring::npos || !fitsAnsiCodePage(path.substr(separator + 1))) return std::nullopt;
+    const auto folder = shortName(path.substr(0, separator + 1));
+    if (!folder) return std::nullopt;
+    const bool endsWithSeparator = !folder->empty() && (folder->back() == L'\\' || folder->back() == L'/');
+    return win32::toUtf8(*folder + (endsWithSeparator ? L"" : L"\\") + path.substr(separator + 1));
 }
 
 }  // namespace

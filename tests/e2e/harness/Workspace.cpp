@@ -28,14 +28,14 @@ void deleteTree(const std::wstring& folder) {
 
 }  // namespace
 
-StandinWorkspace::StandinWorkspace() {
+StandinWorkspace::StandinWorkspace(const std::wstring& compilerProgram) {
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     folder_ = std::wstring(temp) + L"korvel e2e " + std::to_wstring(GetCurrentProcessId());
     deleteTree(folder_);
     CreateDirectoryW(folder_.c_str(), nullptr);
     CreateDirectoryW((folder_ + L"\\mtasc").c_str(), nullptr);
-    CopyFileW(besideThisProgram(L"mtasc.exe").c_str(), compilerFile(folder_).c_str(), FALSE);
+    CopyFileW(besideThisProgram(compilerProgram).c_str(), compilerFile(folder_).c_str(), FALSE);
     for (int version : {6, 7, 8}) {
         CreateDirectoryW((folder_ + L"\\Flash " + std::to_wstring(version)).c_str(), nullptr);
         CopyFileW(besideThisProgram(L"SAFlashPlayer.exe").c_str(), playerFile(folder_, version).c_str(), FALSE);
@@ -52,6 +52,9 @@ std::string StandinWorkspace::compilerPath() const { return win32::toUtf8(compil
 std::string StandinWorkspace::playerPath(int version) const { return win32::toUtf8(playerFile(folder_, version)); }
 std::string StandinWorkspace::sourcePath() const { return win32::toUtf8(folder_ + L"\\Main.as"); }
 std::string StandinWorkspace::swfPath() const { return win32::toUtf8(folder_ + L"\\movie.swf"); }
+std::string StandinWorkspace::path(const std::string& relative) const {
+    return win32::toUtf8(folder_) + "\\" + relative;
+}
 
 void StandinWorkspace::setCompilerScript(const std::string& script) const {
     std::ofstream((folder_ + L"\\script.txt").c_str(), std::ios::binary) << script;

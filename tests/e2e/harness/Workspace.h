@@ -9,10 +9,11 @@ namespace korvel::e2e {
 
 // A folder (with a blank in its name) holding copies of the stand-in compiler and players, the
 // compiler's script and the log both stand-ins append their command lines to. The stand-ins
-// find script and log through environment variables that Korvel, started later, passes on.
+// find script and log through environment variables that Korvel, started later, passes on. The
+// compiler is a copy of the stand-in program named `compilerProgram`, named mtasc.exe.
 class StandinWorkspace {
 public:
-    StandinWorkspace();
+    explicit StandinWorkspace(const std::wstring& compilerProgram = L"mtasc.exe");
     ~StandinWorkspace();
     StandinWorkspace(const StandinWorkspace&) = delete;
     StandinWorkspace& operator=(const StandinWorkspace&) = delete;
@@ -21,6 +22,8 @@ public:
     std::string playerPath(int version) const;
     std::string sourcePath() const;
     std::string swfPath() const;
+    // A file or folder in the workspace by its path relative to it (UTF-8).
+    std::string path(const std::string& relative) const;
     // The next compiles follow this script (see the compiler stand-in's instructions).
     void setCompilerScript(const std::string& script) const;
     std::vector<std::string> loggedCommandLines() const;

@@ -82,5 +82,14 @@ TEST_F(PipeDOSOutputsPathsTest, WideCommandLineCarriesWhatTheAnsiCodePageCannotH
     EXPECT_EQ(output, missingEscaped + "\r\n-v\r\n");
 }
 
+TEST_F(PipeDOSOutputsPathsTest, FileNotMadeYetInSuchAFolderGoesAsTheFolderShortNameAndItsOwnName) {
+    const std::wstring target = folder.folder() + L"\\movie.swf";
+    const std::string child = quoted(support::besideThisProgram(L"runner_child.exe"));
+
+    const std::string output = runner.ExecuteCommand(child + " widearguments " + quoted(target));
+
+    EXPECT_EQ(output, win32::toUtf8(shortName(folder.folder())) + "\\movie.swf\r\n");
+}
+
 }  // namespace
 }  // namespace korvel::process
