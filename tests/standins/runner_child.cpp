@@ -7,6 +7,7 @@
 //   startup          reports the standard input and show-window value it was given
 //   exit CODE        prints a line to standard error and ends with CODE
 //   helper           starts "linger 30000" holding its output, prints that process's id, ends
+//   hangs            prints its own id, starts "linger 30000" as helper does, waits 30 s
 //   flooder          starts "flood" holding its output, prints that process's id, ends
 //   flood            waits a second, then writes until its output fails, and ends
 //   linger MS        waits MS milliseconds
@@ -137,6 +138,10 @@ int main(int argc, char** argv) {
         return number;
     } else if (mode == "helper") {
         return startHelper(L"linger 30000");
+    } else if (mode == "hangs") {
+        write(STD_OUTPUT_HANDLE, "child " + std::to_string(GetCurrentProcessId()) + "\r\n");
+        startHelper(L"linger 30000");
+        Sleep(30000);
     } else if (mode == "flooder") {
         return startHelper(L"flood");
     } else if (mode == "flood") {
