@@ -62,21 +62,9 @@ void flood() {
 }
 
 int startHelper(const wchar_t* arguments) {
-    wchar_t self[MAX_PATH];
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring commandLine = L"\"" + std::wstring(self) + L"\" " + arguments;
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
-    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    PROCESS_INFORMATION helper{};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &helper)) {
-        return 1;
-    }
-    CloseHandle(helper.hThread);
-    CloseHandle(helper.hProcess);
-    write(STD_OUTPUT_HANDLE, "helper " + std::to_string(helper.dwProcessId) + "\r\n");
+    const DWORD helper = standin::startCopySharingOutput(arguments);
+    if (!helper) return 1;
+    write(STD_OUTPUT_HANDLE, "helper " + std::to_string(helper) + "\r\n");
     return 0;
 }
 
