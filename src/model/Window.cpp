@@ -56,6 +56,12 @@ void Window::close() {
     state_ = WindowState::Closed;
 }
 
+void Window::userClose() {
+    bool keep = false;
+    if (QueryUnload) QueryUnload(keep);
+    if (!keep) close();
+}
+
 void Window::setFrame(const Rect& frame) {
     const bool resized = frame.width != frame_.width || frame.height != frame_.height;
     frame_ = frame;

@@ -52,6 +52,9 @@ public:
     void show();
     void hide();
     void close();
+    // The user's request to close the window (its close box, Alt+F4): closes it unless the
+    // window's QueryUnload keeps it.
+    void userClose();
     bool visible() const { return visible_; }
 
     // The outer frame in twips on the screen.
@@ -69,6 +72,8 @@ public:
 
     std::function<void()> Load;
     std::function<void()> Unload;
+    // Asked before a close the user requested; setting `keep` keeps the window loaded.
+    std::function<void(bool& keep)> QueryUnload;
     std::function<void()> Resize;
     std::function<void(int keyCode, int shift)> KeyDown;
 

@@ -21,6 +21,11 @@ public:
     virtual std::string ExecuteCommand(const std::string& commandLine = {}) = 0;
     // The exit code of the last started program, when it had ended once its output ended.
     virtual std::optional<unsigned long> ExitCode() const = 0;
+    // Ends the run in progress with its program and every process that started: called from
+    // what KeepAnswering handles, the run then returns at once. Does nothing between runs.
+    virtual void cancel() = 0;
+    // Whether the last run was ended by cancel().
+    virtual bool cancelled() const = 0;
 
     // Whether runs keep the whole text for Outputs(); a receiver that keeps the pieces itself
     // turns it off, so that the text is not held twice.
@@ -32,6 +37,10 @@ public:
     // When set, wraps the raising of the pieces of each block that arrived at once, so that a
     // receiver can show them together: it must call `raisePieces` once.
     std::function<void(const std::function<void()>& raisePieces)> ReceiveBlock;
+    // When set, a run calls it while it waits for output and a few times a second while output
+    // flows, so that the program's windows go on answering; false means the program is ending,
+    // and the run is then cancelled.
+    std::function<bool()> KeepAnswering;
 };
 
 }  // namespace korvel::process

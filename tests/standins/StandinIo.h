@@ -29,6 +29,26 @@ inline std::string toUtf8(std::wstring_view wide) {
     return text;
 }
 
+// Starts this program again with `arguments`, sharing this one's standard output and error;
+// the new process's id, 0 when it could not be started.
+inline DWORD startCopySharingOutput(const std::wstring& arguments) {
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring commandLine = L"\"" + std::wstring(self) + L"\" " + arguments;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started)) {
+        return 0;
+    }
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return started.dwProcessId;
+}
+
 // Appends this program's whole command line as one UTF-8 line to the file named by
 // KORVEL_STANDIN_LOG, when that is set.
 inline void logCommandLine() {

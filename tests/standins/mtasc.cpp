@@ -1,9 +1,15 @@
 // Stand-in compiler. Records its command line (see StandinIo.h), then follows the script in the
 // file named by KORVEL_STANDIN_SCRIPT, one instruction a line, in order:
 //   err TEXT    prints TEXT and CR LF to standard error, where the compiler writes its messages
+//   errcr TEXT  prints TEXT and a CR alone to standard error, as a progress line does
 //   out TEXT    prints TEXT and CR LF to standard output
 //   exit N      ends with exit code N (default 0)
 //   noswf       does not write the SWF file
+//   readinput   reads standard input until it ends
+//   helper      starts a helper that prints "helper alive" and CR LF to the inherited standard
+//               error every 100 ms until that fails (it logs no command line)
+//   hang        waits for good
+//   crash       ends with an access violation
 // TEXT is passed on byte for byte. Unless told otherwise it writes a small SWF file to the path
 // after -swf. Without a script it prints nothing, writes the SWF file and ends with 0.
 #include <cstdlib>
@@ -30,9 +36,43 @@ void writeSwf(const std::wstring& path) {
     std::ofstream(path.c_str(), std::ios::binary).write(header, sizeof header);
 }
 
+constexpr const wchar_t* helperVariable = L"KORVEL_STANDIN_HELPER";
+
+void readInputToItsEnd() {
+    char buffer[4096];
+    DWORD bytesRead = 0;
+    while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), buffer, sizeof buffer, &bytesRead, nullptr) && bytesRead > 0) {
+    }
+}
+
+// The helper is this program again, told so by its environment, which it inherits.
+void startHelper() {
+    SetEnvironmentVariableW(helperVariable, L"1");
+    standin::startCopySharingOutput(L"");
+    SetEnvironmentVariableW(helperVariable, nullptr);
+}
+
+int helperLoop() {
+    const std::string line = "helper alive\r\n";
+    DWORD written = 0;
+    while (WriteFile(GetStdHandle(STD_ERROR_HANDLE), line.data(), static_cast<DWORD>(line.size()), &written,
+                     nullptr)) {
+        Sleep(100);
+    }
+    return 0;
+}
+
+void crash() {
+    // No debugger and no crash dialog (Wine starts one whatever the error mode): the process just
+    // ends with the exception's code, as a crash does where nobody reports it.
+    SetUnhandledExceptionFilter([](EXCEPTION_POINTERS*) -> LONG { return EXCEPTION_EXECUTE_HANDLER; });
+    *static_cast<volatile int*>(nullptr) = 0;
+}
+
 }  // namespace
 
 int main() {
+    if (!standin::environment(helperVariable).empty()) return helperLoop();
     standin::logCommandLine();
     int exitCode = 0;
     bool writesSwf = true;
@@ -47,8 +87,18 @@ int main() {
             standin::write(STD_OUTPUT_HANDLE, line.substr(4) + "\r\n");
         } else if (instruction.starts_with("exit ")) {
             exitCode = std::atoi(line.c_str() + 5);
+        } else if (instruction.starts_with("errcr ")) {
+            standin::write(STD_ERROR_HANDLE, line.substr(6) + "\r");
         } else if (instruction == "noswf") {
             writesSwf = false;
+        } else if (instruction == "readinput") {
+            readInputToItsEnd();
+        } else if (instruction == "helper") {
+            startHelper();
+        } else if (instruction == "hang") {
+            Sleep(INFINITE);
+        } else if (instruction == "crash") {
+            crash();
         }
     }
     if (writesSwf) writeSwf(swfPath());

@@ -7,6 +7,7 @@
 //   startup          reports the standard input and show-window value it was given
 //   exit CODE        prints a line to standard error and ends with CODE
 //   helper           starts "linger 30000" holding its output, prints that process's id, ends
+//   hangs            prints its own id, starts "linger 30000" as helper does, waits 30 s
 //   flooder          starts "flood" holding its output, prints that process's id, ends
 //   flood            waits a second, then writes until its output fails, and ends
 //   linger MS        waits MS milliseconds
@@ -61,21 +62,9 @@ void flood() {
 }
 
 int startHelper(const wchar_t* arguments) {
-    wchar_t self[MAX_PATH];
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring commandLine = L"\"" + std::wstring(self) + L"\" " + arguments;
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
-    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    PROCESS_INFORMATION helper{};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &helper)) {
-        return 1;
-    }
-    CloseHandle(helper.hThread);
-    CloseHandle(helper.hProcess);
-    write(STD_OUTPUT_HANDLE, "helper " + std::to_string(helper.dwProcessId) + "\r\n");
+    const DWORD helper = standin::startCopySharingOutput(arguments);
+    if (!helper) return 1;
+    write(STD_OUTPUT_HANDLE, "helper " + std::to_string(helper) + "\r\n");
     return 0;
 }
 
@@ -137,6 +126,10 @@ int main(int argc, char** argv) {
         return number;
     } else if (mode == "helper") {
         return startHelper(L"linger 30000");
+    } else if (mode == "hangs") {
+        write(STD_OUTPUT_HANDLE, "child " + std::to_string(GetCurrentProcessId()) + "\r\n");
+        startHelper(L"linger 30000");
+        Sleep(30000);
     } else if (mode == "flooder") {
         return startHelper(L"flood");
     } else if (mode == "flood") {

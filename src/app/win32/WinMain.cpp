@@ -43,9 +43,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const win32::Win32FileExistence files;
     win32::Win32InstanceClaim instanceClaim(handOff, applicationWindow);
     win32::Win32TextDialog textDialog;
-    const ui::Services services{messages, settingsStore, launcher,
-                                [&messages] { return std::make_unique<process::PipeDOSOutputs>(messages); },
-                                dialogs, beeper, files, instanceClaim, textDialog};
+    // A run keeps the windows answering, handling their messages as the message loop does.
+    const auto makeRunner = [&messages, &view] {
+        auto runner = std::make_unique<process::PipeDOSOutputs>(messages);
+        runner->KeepAnswering = [&view] { return win32::handleWaitingMessages(view); };
+        return runner;
+    };
+    const ui::Services services{messages, settingsStore, launcher, makeRunner, dialogs,
+                                beeper,   files,         instanceClaim, textDialog};
     app::Program program(&view, services);
     applicationWindow.HandOffKey = [&view](int keyCode) { view.receiveHandedOverKey(keyCode); };
     // Closing as Quit does writes every setting before the session takes the process down.

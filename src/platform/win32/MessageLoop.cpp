@@ -5,19 +5,36 @@
 #include "platform/win32/Win32View.h"
 
 namespace korvel::win32 {
+namespace {
+
+void handle(Win32View& view, MSG& message) {
+    view.previewKey(message);
+    // The key handler may have closed the window the key was meant for.
+    if (message.hwnd && !IsWindow(message.hwnd)) return;
+    HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (root && view.modelWindow(root) && IsDialogMessageW(root, &message)) return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+}  // namespace
 
 int runMessageLoop(Win32View& view) {
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        view.previewKey(message);
-        // The key handler may have closed the window the key was meant for.
-        if (message.hwnd && !IsWindow(message.hwnd)) continue;
-        HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-        if (root && view.modelWindow(root) && IsDialogMessageW(root, &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) handle(view, message);
     return static_cast<int>(message.wParam);
+}
+
+bool handleWaitingMessages(Win32View& view) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return false;
+        }
+        handle(view, message);
+    }
+    return true;
 }
 
 }  // namespace korvel::win32

@@ -328,7 +328,7 @@ LRESULT NativeWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LP
             if (onSetCursor(reinterpret_cast<HWND>(wParam))) return TRUE;
             break;
         case WM_CLOSE:
-            model_->close();
+            model_->userClose();
             return 0;
         case WM_MOVE:
         case WM_SIZE:

@@ -21,10 +21,28 @@ constexpr int yieldingPolls = 64;
 constexpr DWORD longestPollMilliseconds = 16;
 constexpr DWORD exitWaitMilliseconds = 2000;
 
+// Often enough for the windows to follow the mouse while output flows.
+constexpr ULONGLONG answerIntervalMilliseconds = 30;
+// What a cancelled run's processes end with: that of a failed compile.
+constexpr UINT cancelledExitCode = 1;
+
 struct Child {
     UniqueHandle process;
     UniqueHandle thread;
+    UniqueHandle job;  // empty when the child could not be put in one
 };
+
+// A job that ends its processes when its last handle closes, so that nothing a run started
+// outlives the program, even when the program is ended from outside.
+UniqueHandle jobEndingItsProcesses() {
+    UniqueHandle job(CreateJobObjectW(nullptr, nullptr));
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    if (job && !SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
+        job.reset();
+    }
+    return job;
+}
 
 std::optional<Child> startHidden(const std::string& commandLine, HANDLE input, HANDLE output,
                                  SECURITY_ATTRIBUTES& security) {
@@ -39,13 +57,32 @@ std::optional<Child> startHidden(const std::string& commandLine, HANDLE input, H
     std::wstring wideCommandLine = ansiReadableCommandLine(commandLine);
     // No console at all: its output goes to the pipe, and a hidden console host costs time. Not
     // CREATE_NO_WINDOW: under Wine that console replaces the null input with one that blocks
-    // reads, and keeps the pipe open after the child closes its output.
+    // reads, and keeps the pipe open after the child closes its output. Suspended until it is in
+    // its job, so that whatever it starts is in the job too.
     if (!CreateProcessW(nullptr, wideCommandLine.data(), &security, &security, TRUE,
-                        NORMAL_PRIORITY_CLASS | DETACHED_PROCESS, nullptr, nullptr, &startup, &started)) {
+                        NORMAL_PRIORITY_CLASS | DETACHED_PROCESS | CREATE_SUSPENDED, nullptr, nullptr, &startup,
+                        &started)) {
         return std::nullopt;
     }
-    return Child{UniqueHandle(started.hProcess), UniqueHandle(started.hThread)};
+    Child child{UniqueHandle(started.hProcess), UniqueHandle(started.hThread), jobEndingItsProcesses()};
+    // A program that is itself in a job that allows no other (before Windows 8) runs its
+    // children without one; a cancel then ends the child alone.
+    if (child.job && !AssignProcessToJobObject(child.job.get(), child.process.get())) child.job.reset();
+    ResumeThread(child.thread.get());
+    return child;
 }
+
+// Marks the run in progress for cancel(), on every way out of it.
+class RunInProgress {
+public:
+    RunInProgress(HANDLE& slot, HANDLE process) : slot_(slot) { slot_ = process; }
+    ~RunInProgress() { slot_ = nullptr; }
+    RunInProgress(const RunInProgress&) = delete;
+    RunInProgress& operator=(const RunInProgress&) = delete;
+
+private:
+    HANDLE& slot_;
+};
 
 std::optional<unsigned long> exitCodeOnceEnded(HANDLE process) {
     DWORD code = 0;
@@ -64,9 +101,18 @@ std::string PipeDOSOutputs::CommandLine() const { return commandLine_; }
 std::string PipeDOSOutputs::Outputs() const { return outputs_; }
 std::optional<unsigned long> PipeDOSOutputs::ExitCode() const { return exitCode_; }
 
+void PipeDOSOutputs::cancel() {
+    if (!runningProcess_) return;
+    cancelled_ = true;
+    if (!job_ || !TerminateJobObject(job_.get(), cancelledExitCode)) {
+        TerminateProcess(runningProcess_, cancelledExitCode);
+    }
+}
+
 std::string PipeDOSOutputs::ExecuteCommand(const std::string& commandLine) {
     if (!commandLine.empty()) commandLine_ = commandLine;
     exitCode_.reset();
+    cancelled_ = false;
     if (commandLine_.empty()) {
         messageBox_.show("Command Line empty", platform::MessageIcon::Stop);
         return {};
@@ -88,7 +134,7 @@ std::string PipeDOSOutputs::ExecuteCommand(const std::string& commandLine) {
     const HANDLE nul =
         CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &security, OPEN_EXISTING, 0, nullptr);
     const UniqueHandle noInput(nul == INVALID_HANDLE_VALUE ? nullptr : nul);
-    const std::optional<Child> child = startHidden(commandLine_, noInput.get(), pipeWriteEnd.get(), security);
+    std::optional<Child> child = startHidden(commandLine_, noInput.get(), pipeWriteEnd.get(), security);
     if (!child) {
         pipeReadEnd.reset();
         pipeWriteEnd.reset();
@@ -97,7 +143,10 @@ std::string PipeDOSOutputs::ExecuteCommand(const std::string& commandLine) {
     }
     // Only the child's copies of the write end may remain, so that the pipe can report its end.
     pipeWriteEnd.reset();
+    // What the last run left behind ends here.
+    job_ = std::move(child->job);
     outputs_.clear();
+    const RunInProgress running(runningProcess_, child->process.get());
     readUntilEnd(pipeReadEnd.get(), child->process.get());
     exitCode_ = exitCodeOnceEnded(child->process.get());
     return outputs_;
@@ -111,7 +160,9 @@ void PipeDOSOutputs::readUntilEnd(HANDLE pipeReadEnd, HANDLE process) {
     bool childEnded = false;
     int emptyPolls = 0;
     DWORD pollMilliseconds = 1;
-    for (;;) {
+    lastAnswer_ = GetTickCount64();
+    // A cancel ends the run at once: its processes are ending, and what they wrote is not wanted.
+    while (!cancelled_) {
         DWORD waiting = 0;
         const bool pipeOpen = PeekNamedPipe(pipeReadEnd, nullptr, 0, nullptr, &waiting, nullptr);
         if (pipeOpen && waiting == 0) {
@@ -121,7 +172,7 @@ void PipeDOSOutputs::readUntilEnd(HANDLE pipeReadEnd, HANDLE process) {
                 SwitchToThread();
                 childEnded = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
             } else {
-                childEnded = WaitForSingleObject(process, pollMilliseconds) == WAIT_OBJECT_0;
+                childEnded = waitForChild(process, pollMilliseconds);
                 pollMilliseconds = std::min(pollMilliseconds * 2, longestPollMilliseconds);
             }
             continue;
@@ -134,10 +185,29 @@ void PipeDOSOutputs::readUntilEnd(HANDLE pipeReadEnd, HANDLE process) {
             break;
         }
         handOn(decoder.decode(std::string_view(block.data(), bytesRead)));
+        answerWhenDue();
         emptyPolls = 0;
         pollMilliseconds = 1;
     }
     raise({});
+}
+
+bool PipeDOSOutputs::waitForChild(HANDLE process, DWORD milliseconds) {
+    if (!KeepAnswering) return WaitForSingleObject(process, milliseconds) == WAIT_OBJECT_0;
+    // Also wakes for messages that were already in the queue before the wait.
+    const DWORD woken = MsgWaitForMultipleObjectsEx(1, &process, milliseconds, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (woken == WAIT_OBJECT_0 + 1) answer();
+    return woken == WAIT_OBJECT_0;
+}
+
+// A child that writes without pause never lets the reader wait: the windows are answered between blocks.
+void PipeDOSOutputs::answerWhenDue() {
+    if (KeepAnswering && GetTickCount64() - lastAnswer_ >= answerIntervalMilliseconds) answer();
+}
+
+void PipeDOSOutputs::answer() {
+    lastAnswer_ = GetTickCount64();
+    if (!KeepAnswering()) cancel();
 }
 
 void PipeDOSOutputs::handOn(const std::string& text) {

@@ -7,13 +7,16 @@
 #include <string_view>
 
 #include "platform/MessageBoxService.h"
+#include "platform/win32/base/UniqueHandle.h"
 #include "process/DOSOutputs.h"
 
 namespace korvel::process {
 
 // Runs the child hidden with standard output and standard error on one anonymous pipe, reading
 // it on the caller's thread in large blocks. A run ends once the child has ended and its output is drained, even
-// when a process the child started still holds the pipe.
+// when a process the child started still holds the pipe. The child and all it starts run in a job
+// that ends them when its handle closes: at the next run, when the runner goes, or with the
+// program itself.
 class PipeDOSOutputs final : public DOSOutputs {
 public:
     explicit PipeDOSOutputs(platform::MessageBoxService& messageBox);
@@ -23,9 +26,16 @@ public:
     std::string Outputs() const override;
     std::string ExecuteCommand(const std::string& commandLine = {}) override;
     std::optional<unsigned long> ExitCode() const override;
+    void cancel() override;
+    bool cancelled() const override { return cancelled_; }
 
 private:
     void readUntilEnd(HANDLE pipeReadEnd, HANDLE process);
+    // Waits up to `milliseconds` for the child to end, handling the thread's messages meanwhile
+    // when asked to keep answering; true when it has ended.
+    bool waitForChild(HANDLE process, DWORD milliseconds);
+    void answerWhenDue();
+    void answer();
     // Hands on the decoded text of one block, collected when asked for and raised in pieces.
     void handOn(const std::string& text);
     void raise(std::string_view piece);
@@ -35,6 +45,10 @@ private:
     std::string outputs_;
     std::string piece_;
     std::optional<unsigned long> exitCode_;
+    win32::UniqueHandle job_;          // of the last run
+    HANDLE runningProcess_ = nullptr;  // while a run goes on
+    bool cancelled_ = false;
+    ULONGLONG lastAnswer_ = 0;
 };
 
 }  // namespace korvel::process

@@ -46,6 +46,7 @@ FrmDOSOutput::FrmDOSOutput(WindowHost* host, const Services& services, Module1& 
       module1_(module1),
       txtOutputs_((*this)["txtOutputs"]) {
     Load = [this] { onLoad(); };
+    QueryUnload = [this](bool& keep) { onQueryUnload(keep); };
     Unload = [this] { onUnload(); };
     Resize = [this] { onResize(); };
     KeyDown = [this](int keyCode, int shift) {
@@ -82,7 +83,16 @@ void FrmDOSOutput::onLoad() {
     onResize();
 }
 
+// The user's close during a run only hides the window: the run goes on, its output still arriving.
+void FrmDOSOutput::onQueryUnload(bool& keep) {
+    if (!running_) return;
+    keep = true;
+    hide();
+}
+
 void FrmDOSOutput::onUnload() {
+    // Closed with the program: a run in progress ends with all it started.
+    if (objDOS) objDOS->cancel();
     objDOS.reset();
     for (const OutputSetting& setting : outputSettings) {
         settings::writeStored(services_.settings, setting.key, settings::twipsText(edgeOf(*this, setting.edge)));
@@ -98,12 +108,15 @@ void FrmDOSOutput::losGehts(const std::string& was) {
     lastRunStarted_ = false;
     errorScanner_.restart();
     const std::shared_ptr<process::DOSOutputs> runner = objDOS;
+    running_ = true;
     try {
         runner->setCommandLine(was);
         runner->ExecuteCommand();
     } catch (...) {
         services_.messages.show(failureMessage(std::current_exception()));
     }
+    running_ = false;
+    lastRunCancelled_ = runner->cancelled();
 }
 
 std::optional<unsigned long> FrmDOSOutput::lastExitCode() const {

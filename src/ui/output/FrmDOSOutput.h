@@ -27,9 +27,11 @@ public:
     std::optional<unsigned long> lastExitCode() const override;
     // A started program always raises at least the final empty piece, a failed start none.
     bool lastRunStarted() const override { return lastRunStarted_; }
+    bool lastRunCancelled() const override { return lastRunCancelled_; }
 
 private:
     void onLoad();
+    void onQueryUnload(bool& keep);
     void onUnload();
     void onResize();
     void ReceiveOutputs(const std::string& piece);
@@ -49,6 +51,8 @@ private:
     std::shared_ptr<process::DOSOutputs> objDOS;
     ErrorWordScanner errorScanner_;
     bool lastRunStarted_ = false;
+    bool lastRunCancelled_ = false;
+    bool running_ = false;
 };
 
 }  // namespace korvel::ui

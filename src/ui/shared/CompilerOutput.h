@@ -18,6 +18,8 @@ public:
     virtual std::optional<unsigned long> lastExitCode() const = 0;
     // Whether the last run started a program at all.
     virtual bool lastRunStarted() const = 0;
+    // Whether the last run was ended before its program ended, by the program's closing.
+    virtual bool lastRunCancelled() const = 0;
 };
 
 }  // namespace korvel::ui

@@ -43,6 +43,9 @@ public:
     // The shortcut keys of the main and the output window: F5 with any modifiers arms the
     // timer, Ctrl+Return alone runs the action at once.
     void shortcutKeyDown(int keyCode, int shift);
+    // While a compile runs the windows keep answering, but every action asked for is ignored:
+    // the workflow goes on with the run's result alone.
+    bool compiling() const { return compiling_; }
 
 private:
     // The options window's tabs that reports bring to the front: the one with the compiler,
@@ -58,6 +61,7 @@ private:
 
     const Services& services_;
     ProgramWindows& windows_;
+    bool compiling_ = false;
 };
 
 }  // namespace korvel::ui

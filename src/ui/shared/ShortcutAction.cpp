@@ -19,6 +19,7 @@ void Module1::keysSenden() {
 }
 
 void Module1::shortcutKeyDown(int keyCode, int shift) {
+    if (compiling_) return;
     if (keyCode == keyF5) {
         setTimer();
     } else if (keyCode == keyReturn && shift == ctrlMask) {

@@ -21,6 +21,7 @@ std::string exitCodeText(unsigned long code) {
 }  // namespace
 
 void Module1::compileAndOpen(std::int16_t version) {
+    if (compiling_) return;
     if (inputState >= 1 && inputState <= 3) {
         reportInputError();
         return;
@@ -39,7 +40,11 @@ bool Module1::compile() {
     CompilerOutput& output = windows_.frmDOSOutput();
     Control& outputs = output["txtOutputs"];
     outputs.setText("");
+    compiling_ = true;
     output.losGehts(commandLine);
+    compiling_ = false;
+    // Ended by the program's closing: nothing to report, nothing to open.
+    if (output.lastRunCancelled()) return false;
     // A compiler that could not be started, or that ended with a failure code, built nothing:
     // MTASC ends with code 1 after messages such as "File not found" that hold no "error".
     const std::optional<unsigned long> exitCode = output.lastExitCode();
@@ -52,6 +57,7 @@ bool Module1::compile() {
 }
 
 void Module1::openInPlayer(std::int16_t version) {
+    if (compiling_) return;
     const std::string& swfPath = windows_.form1()["textNoCompile"].text();
     if (!pipeline::endsWith(swfPath, ".swf")) {
         report("Please enter correct path for SWF file!", playersTab);
@@ -65,6 +71,7 @@ void Module1::openInPlayer(std::int16_t version) {
 }
 
 void Module1::openDroppedSwf(std::int16_t version, const std::string& path) {
+    if (compiling_) return;
     if (checkPlayerPath(version) != 0) {
         reportPlayerError(version);
         return;

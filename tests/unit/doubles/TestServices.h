@@ -35,10 +35,14 @@ struct ScriptedRun {
     std::vector<std::string> pieces;
     std::optional<unsigned long> exitCode = 0;
     bool starts = true;
+    // What the user does while the run goes on, after its pieces have arrived, as a real run
+    // lets the windows answer then.
+    std::function<void()> during;
 };
 
 // A runner that plays a script instead of starting a program, raising its events as a real one:
-// the script's pieces arrive as one block, then the final empty piece.
+// the script's pieces arrive as one block, then what happens during the run, then the final
+// empty piece. A cancel during the run ends it as a failed compile.
 class ScriptedDOSOutputs : public process::DOSOutputs {
 public:
     ScriptedDOSOutputs(platform::MessageBoxService& messages, const ScriptedRun& script, std::vector<std::string>& ran)
@@ -50,6 +54,7 @@ public:
     std::string ExecuteCommand(const std::string& commandLine) override {
         if (!commandLine.empty()) commandLine_ = commandLine;
         exitCode_.reset();
+        cancelled_ = false;
         if (!script_.starts) {
             messages_.show("File or command not found", platform::MessageIcon::Stop);
             return {};
@@ -64,10 +69,15 @@ public:
         } else {
             raisePieces();
         }
+        running_ = true;
+        if (script_.during) script_.during();
+        running_ = false;
         raise("");
-        exitCode_ = script_.exitCode;
+        exitCode_ = cancelled_ ? std::optional<unsigned long>(1) : script_.exitCode;
         return outputs_;
     }
+    void cancel() override { cancelled_ = cancelled_ || running_; }
+    bool cancelled() const override { return cancelled_; }
 
 private:
     void raise(const std::string& piece) {
@@ -80,6 +90,8 @@ private:
     std::string commandLine_;
     std::string outputs_;
     std::optional<unsigned long> exitCode_;
+    bool running_ = false;
+    bool cancelled_ = false;
 };
 
 // What a dialog was asked to show.

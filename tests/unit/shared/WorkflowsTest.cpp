@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "doubles/TestServices.h"
+#include "model/Keys.h"
 #include "support/CaseNames.h"
 
 namespace korvel::ui {
@@ -213,6 +216,85 @@ TEST_F(WorkflowsTest, OpenOnlyModeOpensTheOpenOnlyFile) {
     form["openPlayer6"].userClick();
     EXPECT_TRUE(test.compilerRuns.empty());
     EXPECT_EQ(started(), std::vector<std::string>{R"(C:\fp6\SAFlashPlayer.exe C:\work\other.swf)"});
+}
+
+// What the user asks for while a compile runs.
+struct DuringRunCase {
+    const char* description;
+    std::function<void(app::Program& program)> ask;
+};
+
+void PrintTo(const DuringRunCase& during, std::ostream* out) { *out << during.description; }
+
+class ActionDuringRunTest : public WorkflowsTest, public ::testing::WithParamInterface<DuringRunCase> {};
+
+TEST_P(ActionDuringRunTest, IsIgnoredAndTheRunOpensItsOwnPlayerOnce) {
+    test.nextRun = ScriptedRun{{"Warning : unused\r\n"}, 0};
+    // Once: a second run that the action started would ask again.
+    test.nextRun.during = [this, asked = false]() mutable {
+        if (!std::exchange(asked, true)) GetParam().ask(test.program);
+    };
+    form["open7"].userClick();
+    EXPECT_EQ(test.compilerRuns.size(), 1u);
+    EXPECT_EQ(started(), std::vector<std::string>{R"(C:\fp7\SAFlashPlayer.exe C:\work\movie.swf)"});
+    EXPECT_FALSE(form["Timer1"].enabled()) << "no shortcut armed for later";
+    EXPECT_EQ(form["textNoCompile"].text(), R"(C:\work\other.swf)");
+    EXPECT_TRUE(messages().empty());
+    EXPECT_FALSE(module1.compiling());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DuringARun, ActionDuringRunTest,
+    ::testing::Values(
+        DuringRunCase{"player button of the main window", [](app::Program& p) { p.form1()["open6"].userClick(); }},
+        DuringRunCase{"player button of the bar", [](app::Program& p) { p.miniBar()["open8"].userClick(); }},
+        DuringRunCase{"open-only player button", [](app::Program& p) { p.form1()["openPlayer6"].userClick(); }},
+        DuringRunCase{"Ctrl+Return in the main window",
+                      [](app::Program& p) { p.form1().keyDown(keyReturn, ctrlMask); }},
+        DuringRunCase{"Ctrl+Return on the bar", [](app::Program& p) { p.miniBar().keyDown(keyReturn, ctrlMask); }},
+        DuringRunCase{"F5 in the output window", [](app::Program& p) { p.frmDOSOutput().keyDown(keyF5, 0); }},
+        DuringRunCase{"SWF dropped on the bar",
+                      [](app::Program& p) {
+                          int effect = 0;
+                          p.miniBar()["openPlayer6"].OLEDragDrop(DropData{{{R"(C:\clips\drop.swf)"}}}, effect);
+                      }}),
+    test_support::NameFromDescription{});
+
+class ClosingDuringRunTest : public WorkflowsTest, public ::testing::WithParamInterface<DuringRunCase> {};
+
+TEST_P(ClosingDuringRunTest, EndsTheRunAndOpensNoPlayer) {
+    test.nextRun = ScriptedRun{{"Compiling\r\n"}, 0};
+    test.nextRun.during = [this] { GetParam().ask(test.program); };
+    form["open7"].userClick();
+    EXPECT_TRUE(started().empty());
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(test.program.form1.existing(), nullptr);
+    EXPECT_EQ(test.program.frmDOSOutput.existing(), nullptr);
+    EXPECT_FALSE(module1.compiling());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DuringARun, ClosingDuringRunTest,
+    ::testing::Values(DuringRunCase{"Quit", [](app::Program& p) { p.form1()["schluss"].userClick(); }},
+                      DuringRunCase{"closing the main window", [](app::Program& p) { p.form1().userClose(); }},
+                      DuringRunCase{"closing the bar", [](app::Program& p) { p.miniBar().userClose(); }}),
+    test_support::NameFromDescription{});
+
+TEST_F(WorkflowsTest, ClosingTheOutputWindowDuringARunHidesItAndTheRunGoesOn) {
+    test.nextRun = ScriptedRun{{"Warning : unused\r\n"}, 0};
+    bool shownAfterClose = true;
+    test.nextRun.during = [&] {
+        output()->userClose();
+        shownAfterClose = output()->visible();
+    };
+    module1.compileAndOpen(7);
+    EXPECT_FALSE(shownAfterClose);
+    ASSERT_NE(output(), nullptr) << "still loaded";
+    EXPECT_EQ(outputText(), "Warning : unused\r\n");
+    EXPECT_EQ(started().size(), 1u);
+
+    output()->userClose();
+    EXPECT_EQ(output(), nullptr) << "between runs the close box closes it";
 }
 
 }  // namespace

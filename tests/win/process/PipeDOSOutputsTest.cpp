@@ -6,6 +6,8 @@
 #include <chrono>
 #include <functional>
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <ostream>
 #include <stdexcept>
 #include <vector>
@@ -254,6 +256,138 @@ TEST_F(PipeDOSOutputsTest, EveryPathClosesEveryHandle) {
     ASSERT_GT(afterTwelve, 0);
     runTimes(198);
     EXPECT_EQ(handleCount(), afterTwelve);
+}
+
+// The processes a run's output names as "child ID" and "helper ID", opened as soon as named.
+class NamedProcesses {
+public:
+    void read(const std::string& piece) {
+        output_ += piece;
+        for (const char* role : {"child", "helper"}) {
+            const size_t at = output_.find(std::string(role) + " ");
+            DWORD id = 0;
+            if (at == std::string::npos || opened_.count(role) || output_.find("\r\n", at) == std::string::npos ||
+                sscanf(output_.c_str() + at + std::strlen(role), " %lu", &id) != 1) {
+                continue;
+            }
+            opened_[role] = win32::UniqueHandle(OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, id));
+        }
+    }
+    bool named(const char* role) const { return opened_.count(role) > 0; }
+    // Whether the process ended within `wait`; a process that was never named has not.
+    bool ended(const char* role, DWORD wait) const {
+        const auto found = opened_.find(role);
+        return found != opened_.end() && found->second && WaitForSingleObject(found->second.get(), wait) == WAIT_OBJECT_0;
+    }
+    ~NamedProcesses() {
+        for (const auto& [role, process] : opened_) {
+            if (process) TerminateProcess(process.get(), 0);
+        }
+    }
+
+private:
+    std::string output_;
+    std::map<std::string, win32::UniqueHandle> opened_;
+};
+
+// The thread's messages as the program's loop would see them during a run: a timer's message
+// cancels the run, as a close of the program's window does.
+TEST_F(PipeDOSOutputsTest, ACancelFromAHandledMessageEndsTheChildAndItsHelperAtOnce) {
+    NamedProcesses named;
+    runner.ReceiveOutputs = [&](const std::string& piece) {
+        named.read(piece);
+        pieces.push_back(piece);
+    };
+    Clock::time_point cancelledAt{};
+    runner.KeepAnswering = [&] {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_TIMER && named.named("helper") && cancelledAt == Clock::time_point{}) {
+                cancelledAt = Clock::now();
+                runner.cancel();
+            }
+        }
+        return true;
+    };
+    const UINT_PTR timer = SetTimer(nullptr, 0, 1000, nullptr);
+    runner.ExecuteCommand(child("hangs"));
+    const Clock::time_point returned = Clock::now();
+    KillTimer(nullptr, timer);
+
+    ASSERT_NE(cancelledAt, Clock::time_point{});
+    EXPECT_LT(returned - cancelledAt, 1s);
+    EXPECT_TRUE(runner.cancelled());
+    EXPECT_TRUE(named.ended("child", 1000));
+    EXPECT_TRUE(named.ended("helper", 1000)) << "the helper is in the child's job";
+    EXPECT_EQ(pieces.back(), "");
+
+    // Only the run that was cancelled counts as such.
+    run("silent");
+    EXPECT_FALSE(runner.cancelled());
+    EXPECT_EQ(runner.ExitCode(), 0u);
+}
+
+TEST_F(PipeDOSOutputsTest, ACancelBetweenRunsDoesNothing) {
+    run("helper");
+    NamedProcesses named;
+    named.read(runner.Outputs());
+    runner.cancel();
+    EXPECT_FALSE(runner.cancelled());
+    EXPECT_FALSE(named.ended("helper", 200)) << "what the run left behind lives on";
+}
+
+TEST_F(PipeDOSOutputsTest, WhatARunLeftBehindEndsWithTheNextRunOrWithTheRunner) {
+    NamedProcesses leftByFirst;
+    leftByFirst.read(run("helper"));
+    EXPECT_FALSE(leftByFirst.ended("helper", 0));
+    run("silent");
+    EXPECT_TRUE(leftByFirst.ended("helper", 1000));
+
+    NamedProcesses leftBySecond;
+    {
+        PipeDOSOutputs another(messageBox);
+        leftBySecond.read(another.ExecuteCommand(child("helper")));
+        EXPECT_FALSE(leftBySecond.ended("helper", 0));
+    }
+    EXPECT_TRUE(leftBySecond.ended("helper", 1000));
+}
+
+TEST_F(PipeDOSOutputsTest, TheThreadsMessagesAreHandledWhileTheChildIsSilentAndWhileItsOutputFlows) {
+    std::vector<Clock::time_point> handled;
+    runner.KeepAnswering = [&] {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_TIMER) handled.push_back(Clock::now());
+        }
+        return true;
+    };
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, nullptr);
+    const Clock::time_point start = Clock::now();
+    run("linger 1000");
+    const Clock::time_point silentEnd = Clock::now();
+    run("long 5000000");
+    KillTimer(nullptr, timer);
+
+    const auto during = [&](Clock::time_point from, Clock::time_point to) {
+        return std::count_if(handled.begin(), handled.end(), [&](Clock::time_point at) { return at > from && at < to; });
+    };
+    EXPECT_GE(during(start, silentEnd), 10);
+    ASSERT_GE(arrivals.size(), 2u);
+    const Clock::duration flowing = arrivals[arrivals.size() - 2] - arrivals.front();
+    EXPECT_GE(during(arrivals.front(), arrivals[arrivals.size() - 2]),
+              std::chrono::duration_cast<std::chrono::milliseconds>(flowing).count() / 200)
+        << "flowing for " << std::chrono::duration_cast<std::chrono::milliseconds>(flowing).count() << " ms";
+}
+
+TEST_F(PipeDOSOutputsTest, TheProgramsEndMetWhileTheRunWaitsCancelsIt) {
+    NamedProcesses named;
+    runner.ReceiveOutputs = [&](const std::string& piece) { named.read(piece); };
+    runner.KeepAnswering = [&] { return !named.named("child"); };
+    const Clock::time_point start = Clock::now();
+    runner.ExecuteCommand(child("hangs"));
+    EXPECT_LT(Clock::now() - start, 10s) << "the child waits 30 s";
+    EXPECT_TRUE(runner.cancelled());
+    EXPECT_TRUE(named.ended("child", 1000));
 }
 
 }  // namespace
