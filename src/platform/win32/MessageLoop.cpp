@@ -8,7 +8,10 @@ namespace korvel::win32 {
 
 int runMessageLoop(Win32View& view) {
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    while (true) {
+        // Nothing queued, not even a paint: the windows show what they are to show.
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) view.idle();
+        if (GetMessageW(&message, nullptr, 0, 0) <= 0) break;
         view.previewKey(message);
         // The key handler may have closed the window the key was meant for.
         if (message.hwnd && !IsWindow(message.hwnd)) continue;
