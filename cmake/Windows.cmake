@@ -7,6 +7,11 @@ if(MINGW)
 endif()
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
+include(cmake/DelayLoadedLibraries.cmake)
+foreach(library gdiplus ole32 shell32 comctl32 comdlg32 uxtheme)
+  korvel_delay_loaded(${library})
+endforeach()
+
 # The platform services, one library each, so that each can be tested on its own.
 function(add_win32_library name folder)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
@@ -16,14 +21,15 @@ endfunction()
 add_win32_library(korvel_win32_base src/platform/win32/base user32 kernel32)
 add_win32_library(korvel_process_win32 src/process/win32 korvel_win32_base korvel_core shell32 shlwapi)
 add_win32_library(korvel_settings_win32 src/settings/win32 korvel_win32_base advapi32)
-add_win32_library(korvel_artwork src/platform/win32/artwork korvel_win32_base gdiplus gdi32)
+add_win32_library(korvel_artwork src/platform/win32/artwork korvel_win32_base korvel_delay_loaded_gdiplus gdi32)
 
 file(GLOB view_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/win32/*.cpp
      ${CMAKE_SOURCE_DIR}/src/app/win32/*.cpp)
 list(FILTER view_sources EXCLUDE REGEX "/WinMain.cpp$")
 add_library(korvel_win32 STATIC ${view_sources})
 target_link_libraries(korvel_win32 PUBLIC korvel_core korvel_win32_base korvel_process_win32
-                      korvel_settings_win32 korvel_artwork comdlg32 comctl32 uxtheme ole32 uuid shell32 gdi32 user32)
+                      korvel_settings_win32 korvel_artwork korvel_delay_loaded_comdlg32 korvel_delay_loaded_comctl32
+                      korvel_delay_loaded_uxtheme korvel_delay_loaded_ole32 uuid korvel_delay_loaded_shell32 gdi32 user32)
 
 add_executable(Korvel WIN32 src/app/win32/WinMain.cpp res/Korvel.rc)
 target_link_libraries(Korvel PRIVATE korvel_win32)

@@ -28,8 +28,9 @@ namespace korvel::wintest {
 // The program in this process, with its real view, registry store and process runner.
 struct InProcessProgram {
     HINSTANCE instance = GetModuleHandleW(nullptr);
+    win32::PictureIcons pictures;
     win32::ApplicationWindow applicationWindow{instance, app::applicationWindowClass, platform::applicationTitle};
-    win32::Win32View view{instance, applicationWindow.handle()};
+    win32::Win32View view{instance, applicationWindow.handle(), pictures};
     support::RecordingMessageBox messages;
     settings::RegistrySettingsStore settings;
     process::Win32ProgramLauncher launcher;

@@ -16,12 +16,15 @@ constexpr UINT handOffTimeoutMilliseconds = 30000;
 
 }  // namespace
 
-Win32HandOff::Win32HandOff(std::string applicationTitle) : applicationTitle_(std::move(applicationTitle)) {}
+Win32HandOff::Win32HandOff(std::string applicationTitle, StartupTimes& startupTimes)
+    : applicationTitle_(std::move(applicationTitle)), startupTimes_(startupTimes) {}
 
 bool Win32HandOff::anotherInstanceRunning() {
     // Held for the process's life: the first instance of a session owns the name.
     instanceMutex_.reset(CreateMutexW(nullptr, FALSE, L"Local\\Korvel.RunningInstance"));
-    return GetLastError() == ERROR_ALREADY_EXISTS;
+    const bool running = GetLastError() == ERROR_ALREADY_EXISTS;
+    startupTimes_.mark("single-instance check");
+    return running;
 }
 
 std::string Win32HandOff::applicationTitle() const { return applicationTitle_; }
@@ -33,6 +36,7 @@ app::WindowHandle Win32HandOff::findWindow(const std::string& className, const s
 }
 
 app::WindowHandle Win32HandOff::windowAbove(app::WindowHandle window) {
+    startupTimes_.mark("running instance found");
     // Only a window of the running instance is ever activated, never another program's.
     return fromHandle(visibleWindowAboveOfSameProcess(toHandle(window)));
 }
@@ -42,6 +46,7 @@ void Win32HandOff::openIcon(app::WindowHandle window) { OpenIcon(toHandle(window
 void Win32HandOff::setForegroundWindow(app::WindowHandle window) { SetForegroundWindow(toHandle(window)); }
 
 bool Win32HandOff::sendKeyAndWait(app::WindowHandle applicationWindow, int keyCode) {
+    startupTimes_.mark("running instance found and brought to the front");
     // Sent to the running instance itself rather than typed into the foreground window, which
     // may still be another program's (the editor) when activation was refused.
     DWORD_PTR result = 0;
@@ -53,6 +58,9 @@ bool Win32HandOff::sendKeyAndWait(app::WindowHandle applicationWindow, int keyCo
 
 void Win32HandOff::giveUpInstanceFlag() { instanceMutex_.reset(); }
 
-void Win32HandOff::endProcess() { ExitProcess(0); }
+void Win32HandOff::endProcess() {
+    startupTimes_.mark("handed over");
+    ExitProcess(0);
+}
 
 }  // namespace korvel::win32

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/HandOffPlatform.h"
+#include "platform/win32/base/StartupTimes.h"
 #include "platform/win32/base/UniqueHandle.h"
 
 namespace korvel::win32 {
@@ -12,7 +13,7 @@ namespace korvel::win32 {
 // that window is then made with.
 class Win32HandOff : public app::HandOffPlatform {
 public:
-    explicit Win32HandOff(std::string applicationTitle);
+    Win32HandOff(std::string applicationTitle, StartupTimes& startupTimes);
 
     bool anotherInstanceRunning() override;
     std::string applicationTitle() const override;
@@ -29,6 +30,7 @@ public:
 
 private:
     std::string applicationTitle_;
+    StartupTimes& startupTimes_;
     UniqueHandle instanceMutex_;
 };
 

@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <ole2.h>
 
+#include <optional>
+
 #include "app/Main.h"
 #include "app/Program.h"
 #include "app/win32/Win32HandOff.h"
@@ -17,6 +19,7 @@
 #include "platform/win32/Win32TextDialog.h"
 #include "platform/win32/Win32View.h"
 #include "platform/win32/base/Sessions.h"
+#include "platform/win32/base/StartupTimes.h"
 #include "process/win32/PipeDOSOutputs.h"
 #include "process/win32/Win32ProgramLauncher.h"
 #include "settings/win32/RegistrySettingsStore.h"
@@ -24,17 +27,26 @@
 using namespace korvel;
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    win32::StartupTimes startupTimes;
+    startupTimes.mark("WinMain");
     // First of all, so that a second start hands over before it sets up anything a window needs.
-    win32::Win32HandOff handOff(platform::applicationTitle);
+    win32::Win32HandOff handOff(platform::applicationTitle, startupTimes);
     app::handOffToRunningInstance(handOff);
 
-    // Drag and drop needs OLE on this thread for the program's whole life.
-    const win32::OleSession ole;
+    // Drawn while the common controls load and the options window is made.
+    win32::PictureIcons pictures;
+    win32::drawPicturesAhead(pictures);
+    // Drag and drop needs OLE on this thread for the program's whole life, from the drop
+    // targets' registration on, which waits until the first frame is shown.
+    std::optional<win32::OleSession> ole;
+    win32::ApplicationWindow applicationWindow(instance, app::applicationWindowClass, handOff.applicationTitle());
+    startupTimes.mark("application window");
+    win32::Win32View view(instance, applicationWindow.handle(), pictures, &startupTimes);
+    view.afterFirstFrame([&ole] { ole.emplace(); });
+    startupTimes.mark("window classes");
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
-
-    win32::ApplicationWindow applicationWindow(instance, app::applicationWindowClass, handOff.applicationTitle());
-    win32::Win32View view(instance, applicationWindow.handle());
+    startupTimes.mark("common controls");
     win32::Win32MessageBox messages(applicationWindow);
     settings::RegistrySettingsStore settingsStore;
     process::Win32ProgramLauncher launcher;
@@ -56,6 +68,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // Closing as Quit does writes every setting before the session takes the process down.
     applicationWindow.SessionEnding = [&program] { program.form1.close(); };
 
+    startupTimes.mark("services");
     app::Main(program);
     return win32::runMessageLoop(view);
 }

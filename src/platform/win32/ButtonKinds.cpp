@@ -52,10 +52,7 @@ public:
 class PictureButtonKind final : public ButtonFamilyKind {
 public:
     using ButtonFamilyKind::ButtonFamilyKind;
-    void prepare(NativeControl& native, GdiCache& cache, int dpi) const override {
-        native.icon = designedPicture(cache, native.model->design(), dpi);
-    }
-    void setUp(NativeControl& native, const RECT& /*place*/) const override {
+    void showPicture(NativeControl& native) const override {
         SendMessageW(native.handle, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(native.icon));
     }
 };

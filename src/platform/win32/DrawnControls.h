@@ -15,8 +15,8 @@ inline constexpr const wchar_t* pictureClassName = L"KorvelPicture";
 // Paints a shape or a picture from its model; the icon is the caller's, for a picture.
 class DrawnControl final : public PaintedWindow {
 public:
-    DrawnControl(const ui::Control& control, GdiCache& cache, HICON icon)
-        : control_(control), cache_(cache), icon_(icon) {}
+    DrawnControl(const ui::Control& control, GdiCache& cache) : control_(control), cache_(cache) {}
+    void setIcon(HICON icon) { icon_ = icon; }
 
     static void registerClasses(HINSTANCE instance);
 
@@ -27,7 +27,7 @@ private:
 
     const ui::Control& control_;
     GdiCache& cache_;
-    HICON icon_;
+    HICON icon_ = nullptr;
 };
 
 }  // namespace korvel::win32

@@ -4,24 +4,29 @@
 namespace korvel::win32 {
 namespace {
 
-class ShapeKind final : public BackgroundKind {
+// Painted by a window of this program from the model.
+class DrawnKind : public BackgroundKind {
+public:
+    void prepare(NativeControl& native, GdiCache& cache, int /*dpi*/) const override {
+        native.handler = std::make_unique<DrawnControl>(*native.model, cache);
+    }
+};
+
+class ShapeKind final : public DrawnKind {
 public:
     NativeClass nativeClass(const ui::ControlDesign& /*design*/) const override {
         return {shapeClassName, childStyle, 0};
     }
-    void prepare(NativeControl& native, GdiCache& cache, int /*dpi*/) const override {
-        native.handler = std::make_unique<DrawnControl>(*native.model, cache, nullptr);
-    }
 };
 
-class PictureKind final : public BackgroundKind {
+class PictureKind final : public DrawnKind {
 public:
     NativeClass nativeClass(const ui::ControlDesign& /*design*/) const override {
         return {pictureClassName, childStyle, 0};
     }
-    void prepare(NativeControl& native, GdiCache& cache, int dpi) const override {
-        native.icon = designedPicture(cache, native.model->design(), dpi);
-        native.handler = std::make_unique<DrawnControl>(*native.model, cache, native.icon);
+    void showPicture(NativeControl& native) const override {
+        static_cast<DrawnControl&>(*native.handler).setIcon(native.icon);
+        InvalidateRect(native.handle, nullptr, TRUE);
     }
 };
 

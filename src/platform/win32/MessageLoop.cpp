@@ -21,7 +21,12 @@ void handle(Win32View& view, MSG& message) {
 
 int runMessageLoop(Win32View& view) {
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) handle(view, message);
+    while (true) {
+        // Nothing queued, not even a paint: the windows show what they are to show.
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) view.idle();
+        if (GetMessageW(&message, nullptr, 0, 0) <= 0) break;
+        handle(view, message);
+    }
     return static_cast<int>(message.wParam);
 }
 

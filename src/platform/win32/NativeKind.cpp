@@ -9,8 +9,10 @@ constexpr int picturePixelsAt96Dpi = 20;
 
 }  // namespace
 
+int designedPicturePixels(int dpi) { return picturePixelsAt96Dpi * dpi / 96; }
+
 HICON designedPicture(GdiCache& cache, const ui::ControlDesign& design, int dpi) {
-    return cache.picture(design.picture, picturePixelsAt96Dpi * dpi / 96);
+    return cache.picture(design.picture, designedPicturePixels(dpi));
 }
 
 void NativeKind::mirror(NativeControl& native, ui::ControlProperty property) const {

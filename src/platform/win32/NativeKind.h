@@ -30,6 +30,8 @@ public:
     virtual void prepare(NativeControl& /*native*/, GdiCache& /*cache*/, int /*dpi*/) const {}
     // After the window is made and its font set; `place` is the designed one in pixels.
     virtual void setUp(NativeControl& /*native*/, const RECT& /*place*/) const {}
+    // The designed picture, drawn into `native.icon` once the control is first shown on screen.
+    virtual void showPicture(NativeControl& /*native*/) const {}
     // The kind's part of mirroring a change that code made: a text change shows the text. The
     // view itself mirrors what all kinds share (enabled, visibility, colours, font, place).
     virtual void mirror(NativeControl& native, ui::ControlProperty property) const;

@@ -22,7 +22,8 @@ extern const NativeKind& menuKind;
 extern const NativeKind& menuItemKind;
 extern const NativeKind& colorfulKind;
 
-// The icon of a picture or a picture button, drawn for the screen's DPI.
+// The icon of a picture or a picture button, drawn for the screen's DPI at this size.
+int designedPicturePixels(int dpi);
 HICON designedPicture(GdiCache& cache, const ui::ControlDesign& design, int dpi);
 
 // Labels, shapes and pictures: they lie below the other controls.

@@ -11,6 +11,7 @@
 #include "platform/win32/MenuBar.h"
 #include "platform/win32/Monitors.h"
 #include "platform/win32/NativeKind.h"
+#include "platform/win32/NativeKinds.h"
 #include "platform/win32/Win32View.h"
 #include "platform/win32/base/TextConversion.h"
 
@@ -78,8 +79,10 @@ void NativeWindow::createWindow() {
                               view_.applicationWindow(), menuBar.get(), view_.instance(), creationParameter(*this));
     if (handle_) menuBar.release();  // destroyed with the window
     setAutomationName(handle_, design.name);
-    SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(view_.windowIcon(32)));
-    SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(view_.windowIcon(16)));
+    view_.markStartup((design.name + ": window").c_str());
+    SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(view_.windowIcon(bigWindowIconPixels)));
+    SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(view_.windowIcon(smallWindowIconPixels)));
+    view_.markStartup((design.name + ": window icons").c_str());
 }
 
 void NativeWindow::createControls() {
@@ -89,9 +92,18 @@ void NativeWindow::createControls() {
         control->setObserver(this);
     }
     for (NativeControl& native : controls_) createControl(native);
+    view_.markStartup((model_->design().name + ": controls").c_str());
     stackLikeTheDesign();
-    createToolTips();
     refreshVisibility();
+    view_.markStartup((model_->design().name + ": pictures on screen").c_str());
+    // None of it is seen in the first frame, and all of it costs.
+    view_.afterFirstFrame(
+        [this] {
+            for (NativeControl& native : controls_) showPicture(native);
+            registerDropTargets();
+            createToolTips();
+        },
+        this);
 }
 
 void NativeWindow::createControl(NativeControl& native) {
@@ -110,7 +122,6 @@ void NativeWindow::createControl(NativeControl& native) {
     applyFont(native);
     kind.setUp(native, place);
     if (design.autoSize) sizeToCaption(native);
-    if (design.acceptsFiles) native.dropTarget = std::make_unique<FileDropRegistration>(native.handle, *native.model);
     EnableWindow(native.handle, native.model->enabled());
 }
 
@@ -131,6 +142,21 @@ void NativeWindow::stackLikeTheDesign() {
     for (Stacking level : {Stacking::BelowContents, Stacking::Lowest}) {
         for (NativeControl& native : controls_) {
             if (native.handle && stacking(native) == level) moveToBottom(native.handle);
+        }
+    }
+}
+
+void NativeWindow::showPicture(NativeControl& native) {
+    if (!native.handle || native.icon || native.model->design().picture == ui::Picture::None) return;
+    // Drawing a picture costs milliseconds: one not on screen yet waits.
+    native.icon = designedPicture(cache_, native.model->design(), dpi_);
+    if (native.icon) nativeKind(native.model->kind()).showPicture(native);
+}
+
+void NativeWindow::registerDropTargets() {
+    for (NativeControl& native : controls_) {
+        if (native.handle && native.model->design().acceptsFiles) {
+            native.dropTarget = std::make_unique<FileDropRegistration>(native.handle, *native.model);
         }
     }
 }
@@ -161,6 +187,7 @@ void NativeWindow::refreshVisibility() {
     for (NativeControl& native : controls_) {
         if (!native.handle) continue;
         const bool shown = ui::shownOnScreen(*native.model);
+        if (shown) showPicture(native);
         // The style bit, not IsWindowVisible: that is false for every child of a hidden window.
         const bool styledVisible = (GetWindowLongW(native.handle, GWL_STYLE) & WS_VISIBLE) != 0;
         if (shown != styledVisible) {
@@ -210,6 +237,7 @@ void NativeWindow::windowChanged(ui::Window& window, ui::WindowProperty property
                 bringOntoMonitors();
                 ShowWindow(handle_, SW_SHOW);
                 SetForegroundWindow(handle_);
+                view_.markStartup((model_->design().name + ": shown").c_str());
             } else {
                 ShowWindow(handle_, SW_HIDE);
             }

@@ -39,6 +39,8 @@ private:
     void createWindow();
     void createControls();
     void createControl(NativeControl& native);
+    void showPicture(NativeControl& native);
+    void registerDropTargets();
     void createToolTips();
     void stackLikeTheDesign();
     void applyFont(NativeControl& native);

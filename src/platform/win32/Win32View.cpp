@@ -3,7 +3,9 @@
 #include "model/Keys.h"
 #include "platform/win32/ApplicationWindow.h"
 #include "platform/win32/ColorfulControl.h"
+#include "platform/win32/Dpi.h"
 #include "platform/win32/DrawnControls.h"
+#include "platform/win32/NativeKinds.h"
 #include "platform/win32/OutputTextView.h"
 
 namespace korvel::win32 {
@@ -13,12 +15,20 @@ int currentShiftState() {
            (GetKeyState(VK_MENU) < 0 ? ui::altMask : 0);
 }
 
-Win32View::Win32View(HINSTANCE instance, HWND applicationWindow)
-    : instance_(instance), applicationWindow_(applicationWindow) {
+Win32View::Win32View(HINSTANCE instance, HWND applicationWindow, PictureIcons& pictures, StartupTimes* startupTimes)
+    : instance_(instance), applicationWindow_(applicationWindow), startupTimes_(startupTimes), pictures_(pictures) {
     NativeWindow::registerClass(instance);
     DrawnControl::registerClasses(instance);
     ColorfulControl::registerClass(instance);
     OutputTextView::registerClass(instance);
+}
+
+void drawPicturesAhead(PictureIcons& pictures) {
+    using ui::Picture;
+    pictures.drawAhead({smallWindowIconPixels, bigWindowIconPixels},
+                        {Picture::CompileAndOpen6, Picture::CompileAndOpen7, Picture::CompileAndOpen8,
+                         Picture::SwitchWindows, Picture::OpenOnly6, Picture::OpenOnly7, Picture::OpenOnly8},
+                        designedPicturePixels(screenDpi()));
 }
 
 void Win32View::attach(ui::Window& window) {
@@ -26,7 +36,26 @@ void Win32View::attach(ui::Window& window) {
     ++openWindows_;
 }
 
+void Win32View::afterFirstFrame(std::function<void()> work, const NativeWindow* window) {
+    if (firstFrameShown_) {
+        work();
+    } else {
+        afterFirstFrame_.emplace_back(window, std::move(work));
+    }
+}
+
+void Win32View::idle() {
+    if (firstFrameShown_) return;
+    firstFrameShown_ = true;
+    markStartup("all painted");
+    // In the order given: OLE first, then the drop targets that need it.
+    const auto queued = std::exchange(afterFirstFrame_, {});
+    for (const auto& [window, work] : queued) work();
+    markStartup("work put off until then");
+}
+
 void Win32View::windowDestroyed(NativeWindow& window) {
+    std::erase_if(afterFirstFrame_, [&window](const auto& work) { return work.first == &window; });
     // The close may be handled inside that window's own procedure: release it once that returns.
     runAfterThisMessage(applicationWindow_, [this, &window] {
         std::erase_if(windows_, [&window](const auto& native) { return native.get() == &window; });

@@ -2,11 +2,14 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/Window.h"
 #include "platform/win32/NativeWindow.h"
+#include "platform/win32/base/StartupTimes.h"
 #include "platform/win32/base/UniqueHandle.h"
 
 namespace korvel::win32 {
@@ -16,7 +19,7 @@ namespace korvel::win32 {
 // last window has closed.
 class Win32View : public ui::WindowHost {
 public:
-    Win32View(HINSTANCE instance, HWND applicationWindow);
+    Win32View(HINSTANCE instance, HWND applicationWindow, PictureIcons& pictures, StartupTimes* startupTimes = nullptr);
 
     void attach(ui::Window& window) override;
 
@@ -25,6 +28,15 @@ public:
     HICON windowIcon(int pixelSize) { return pictures_.windowIcon(pixelSize); }
     PictureIcons& pictures() { return pictures_; }
     void windowDestroyed(NativeWindow& window);
+    void markStartup(const char* reached) {
+        if (startupTimes_) startupTimes_->mark(reached);
+    }
+    // Work that the first frame does without: run by the message loop once nothing is left to
+    // handle or paint, unless the window it belongs to (if any) has gone by then; once that has
+    // happened, at once.
+    void afterFirstFrame(std::function<void()> work, const NativeWindow* window = nullptr);
+    // The message loop has nothing left to handle or paint.
+    void idle();
 
     // The model window of a top-level window of this program, or nullptr.
     ui::Window* modelWindow(HWND window) const;
@@ -36,11 +48,20 @@ public:
 private:
     HINSTANCE instance_;
     HWND applicationWindow_;
-    // Before the windows, which show the pictures, so that it outlives them.
-    PictureIcons pictures_;
+    StartupTimes* startupTimes_;
+    PictureIcons& pictures_;  // outlives the windows, which show the pictures
     std::vector<std::unique_ptr<NativeWindow>> windows_;
+    std::vector<std::pair<const NativeWindow*, std::function<void()>>> afterFirstFrame_;
+    bool firstFrameShown_ = false;
     int openWindows_ = 0;
 };
+
+// The sizes of the windows' icons in the caption and the task switcher.
+inline constexpr int smallWindowIconPixels = 16;
+inline constexpr int bigWindowIconPixels = 32;
+
+// The window icons and every picture at the designed size, drawn while the start goes on.
+void drawPicturesAhead(PictureIcons& pictures);
 
 // The modifier state of the current key event (1 Shift, 2 Ctrl, 4 Alt).
 int currentShiftState();

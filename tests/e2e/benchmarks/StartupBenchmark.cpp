@@ -1,6 +1,7 @@
 // Prints what a start and a second start of Korvel.exe cost, each next to the plainest program
 // doing the same work: a bare window of the options window's size, and a program that finds
-// the running instance's window, sends it one message and ends.
+// the running instance's window, sends it one message and ends. Then the phases of both, as
+// Korvel marks them when asked to.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/Main.h"
+#include "benchmarks/StartupPhases.h"
 #include "harness/Harness.h"
 #include "harness/ProcessWindows.h"
 #include "harness/StandinLog.h"
@@ -23,6 +25,10 @@ namespace {
 
 using wintest::Clock;
 using wintest::millisecondsSince;
+
+// The last marks of a start that shows the options window and of one that hands over.
+constexpr const char* startedMark = "work put off until then";
+constexpr const char* handedOverMark = "handed over";
 
 // The figure is in milliseconds: polled at about that step.
 double millisecondsUntil(Clock::time_point start, const std::function<bool()>& condition) {
@@ -59,7 +65,7 @@ private:
 };
 
 // The time until the options window of a fresh Korvel is visible; its size goes to `size`.
-double korvelStart(SIZE& size) {
+double korvelStart(SIZE& size, StartupPhases& phases) {
     const Clock::time_point start = Clock::now();
     KorvelProcess korvel;
     HWND form1 = nullptr;
@@ -70,6 +76,7 @@ double korvelStart(SIZE& size) {
     RECT frame;
     GetWindowRect(form1, &frame);
     size = {frame.right - frame.left, frame.bottom - frame.top};
+    phases.takeStart(startedMark);
     return took;
 }
 
@@ -81,9 +88,10 @@ double bareWindowStart(SIZE size) {
 
 TEST(StartupBenchmark, StartAndSecondStart) {
     clearStoredSettings();
+    StartupPhases startPhases;
     SIZE form1Size{};
-    const wintest::PairedMedians start =
-        wintest::pairedMedians([&] { return korvelStart(form1Size); }, [&] { return bareWindowStart(form1Size); });
+    const wintest::PairedMedians start = wintest::pairedMedians([&] { return korvelStart(form1Size, startPhases); },
+                                                                [&] { return bareWindowStart(form1Size); });
     wintest::printFigure("start until the options window is visible", start.korvel, "ms",
                          "a bare Win32 window of the same size:", start.baseline);
 
@@ -91,6 +99,7 @@ TEST(StartupBenchmark, StartAndSecondStart) {
     KorvelProcess first;
     const HWND form1 = first.waitForVisibleWindow("Form1");
     ASSERT_NE(form1, nullptr);
+    StartupPhases secondStartPhases;
     fillPathsForCompile(form1, workspace);
     const std::wstring pingArguments =
         L"\"" + win32::toWide(app::applicationWindowClass) + L"\" \"" + win32::toWide(platform::applicationTitle) + L"\"";
@@ -107,6 +116,7 @@ TEST(StartupBenchmark, StartAndSecondStart) {
             lifetimes.push_back(millisecondsUntil(begin, [&] { return second.hasEnded(); }));
             EXPECT_EQ(second.exitCode(), 0u);
             const double took = millisecondsUntil(begin, [&] { return compilerRuns(workspace) > compilesBefore; });
+            secondStartPhases.takeStart(handedOverMark);
             std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the compile ends
             return took - timerMilliseconds;
         },
@@ -127,6 +137,8 @@ TEST(StartupBenchmark, StartAndSecondStart) {
                          "find a window, send one message, end:", wintest::median(pingLifetimes));
     wintest::printFigure("second start until the compiler starts, minus the timer", toCompiler.korvel, "ms",
                          "that ping, then the compiler started directly:", toCompiler.baseline);
+    startPhases.print("Phases of a start");
+    secondStartPhases.print("Phases of a second start");
 }
 
 }  // namespace

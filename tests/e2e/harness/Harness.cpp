@@ -89,6 +89,8 @@ HWND KorvelProcess::waitForVisibleWindow(const std::string& name) const {
         found = window(name);
         return found && IsWindowVisible(found);
     });
+    // Shown, and then painted with what comes after the first frame done: drop targets, tool tips.
+    if (found) WaitForInputIdle(process_.get(), 5000);
     return found;
 }
 

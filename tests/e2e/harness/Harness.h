@@ -36,7 +36,7 @@ public:
     DWORD exitCode() const;
     // A top-level window of this process by its automation name, or nullptr.
     HWND window(const std::string& name) const;
-    // Waits for the window to exist and be visible.
+    // Waits for the window to exist and be visible, and for Korvel to wait for input.
     HWND waitForVisibleWindow(const std::string& name) const;
 
 private:

@@ -27,8 +27,9 @@ protected:
     COLORREF pixel(int x, int y) const { return GetPixel(win32::WindowDeviceContext(swatch).get(), x, y); }
 
     HINSTANCE instance = GetModuleHandleW(nullptr);
+    win32::PictureIcons pictures;
     win32::ApplicationWindow applicationWindow{instance, "KorvelColorfulTest", "Korvel swatch test"};
-    win32::Win32View view{instance, applicationWindow.handle()};
+    win32::Win32View view{instance, applicationWindow.handle(), pictures};
     ui::Window window{&view, ui::WindowDesign{.name = "swatchHost", .caption = "Swatch", .clientWidth = 3000,
                                               .clientHeight = 2000},
                       {[] {

@@ -79,8 +79,9 @@ protected:
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
     const BOOL commonControls = InitCommonControlsEx(&controls);
     HINSTANCE instance = GetModuleHandleW(nullptr);
+    win32::PictureIcons pictures;
     win32::ApplicationWindow applicationWindow{instance, "KorvelKindsTest", "Korvel kinds test"};
-    win32::Win32View view{instance, applicationWindow.handle()};
+    win32::Win32View view{instance, applicationWindow.handle(), pictures};
     ui::Window window{&view, ui::WindowDesign{.name = "kinds", .caption = "Kinds", .clientWidth = 7200,
                                               .clientHeight = 4500},
                       everyKind()};

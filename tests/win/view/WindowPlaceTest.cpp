@@ -21,8 +21,9 @@ protected:
     }
 
     HINSTANCE instance = GetModuleHandleW(nullptr);
+    win32::PictureIcons pictures;
     win32::ApplicationWindow applicationWindow{instance, "KorvelPlaceTest", "Korvel place test"};
-    win32::Win32View view{instance, applicationWindow.handle()};
+    win32::Win32View view{instance, applicationWindow.handle(), pictures};
     ui::Window window{&view, ui::WindowDesign{.name = "placed", .caption = "Placed", .clientWidth = 3000,
                                               .clientHeight = 2000},
                       {}};

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <condition_variable>
 #include <map>
-#include <optional>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "model/Picture.h"
 #include "platform/win32/artwork/GdiplusSession.h"
@@ -14,16 +19,38 @@ namespace korvel::win32 {
 // one GDI+ session that lasts as long: drawing a picture costs milliseconds.
 class PictureIcons {
 public:
+    PictureIcons() = default;
+    PictureIcons(const PictureIcons&) = delete;
+    PictureIcons& operator=(const PictureIcons&) = delete;
+    ~PictureIcons();
+
     // Empty for None.
     HICON picture(ui::Picture picture, int pixelSize);
     HICON windowIcon(int pixelSize);
+    // Draws these, in this order, on a thread of its own while the caller goes on: a request
+    // for one of them waits until it is drawn, one for any other picture until all are, so that
+    // GDI+ has one user at a time. Called once, before any request.
+    void drawAhead(const std::vector<int>& windowIconSizes, const std::vector<ui::Picture>& pictures,
+                   int picturePixelSize);
 
 private:
+    using Key = std::pair<int, int>;  // by picture (or the window icon) and size
+    struct DrawnAhead {
+        std::mutex mutex;
+        std::condition_variable drawn;
+        std::set<Key> planned;
+        std::map<Key, UniqueIcon> icons;
+        std::unique_ptr<GdiplusSession> session;
+        bool finished = false;
+    };
     template <typename Make>
     HICON kept(int key, int pixelSize, Make make);
+    void takeDrawnAhead(const Key& key);
 
-    std::optional<GdiplusSession> session_;
-    std::map<std::pair<int, int>, UniqueIcon> icons_;  // by picture (or the window icon) and size
+    std::unique_ptr<GdiplusSession> session_;
+    std::map<Key, UniqueIcon> icons_;
+    std::shared_ptr<DrawnAhead> drawnAhead_;
+    std::thread drawing_;
 };
 
 }  // namespace korvel::win32
