@@ -26,7 +26,10 @@ TEST_F(DigitFilterTest, DigitsGoIntoTheWidthAndALetterOnlyBeeps) {
     HWND breite = findControl(form1, "breite");
     ASSERT_TRUE(bringToForeground(form1));
     ASSERT_TRUE(tabTo(breite));
-    press({VK_DELETE});  // entering the field selected all of it
+    // Entering the field selects all of it; under load that can come a moment after the focus.
+    const auto length = static_cast<WORD>(windowText(breite).size());
+    ASSERT_TRUE(waitUntil([&] { return SendMessageW(breite, EM_GETSEL, 0, 0) == MAKELRESULT(0, length); }));
+    press({VK_DELETE});
     ASSERT_TRUE(waitUntil([&] { return windowText(breite).empty(); })) << windowText(breite);
     const int bellsBefore = bellCounter.bells();
 
