@@ -4,11 +4,16 @@ target_compile_definitions(korvel_headers INTERFACE UNICODE _UNICODE WIN32_LEAN_
 if(MINGW)
   # One self-contained exe: no libstdc++/libgcc/winpthread DLLs beside it.
   add_link_options(-static -static-libgcc -static-libstdc++)
+  # Optimised for size, each function and datum in a section of its own so that the linker can
+  # leave out what nothing uses: the static C++ runtime makes the exe large, and the time goes into
+  # system calls rather than our loops (the benchmarks show no loss against -O3).
+  target_compile_options(korvel_headers INTERFACE $<$<CONFIG:Release,MinSizeRel>:-Os -ffunction-sections
+                         -fdata-sections>)
 endif()
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 include(cmake/DelayLoadedLibraries.cmake)
-foreach(library gdiplus ole32 shell32 comctl32 comdlg32 uxtheme)
+foreach(library gdiplus ole32 shell32 shlwapi comctl32 comdlg32 uxtheme)
   korvel_delay_loaded(${library})
 endforeach()
 
@@ -19,7 +24,8 @@ function(add_win32_library name folder)
   target_link_libraries(${name} PUBLIC korvel_headers ${ARGN})
 endfunction()
 add_win32_library(korvel_win32_base src/platform/win32/base user32 kernel32)
-add_win32_library(korvel_process_win32 src/process/win32 korvel_win32_base korvel_core shell32 shlwapi)
+add_win32_library(korvel_process_win32 src/process/win32 korvel_win32_base korvel_core
+                  korvel_delay_loaded_shell32 korvel_delay_loaded_shlwapi)
 add_win32_library(korvel_settings_win32 src/settings/win32 korvel_win32_base advapi32)
 add_win32_library(korvel_artwork src/platform/win32/artwork korvel_win32_base korvel_delay_loaded_gdiplus gdi32)
 
@@ -35,7 +41,7 @@ add_executable(Korvel WIN32 src/app/win32/WinMain.cpp res/Korvel.rc)
 target_link_libraries(Korvel PRIVATE korvel_win32)
 if(MINGW)
   # Release builds carry no symbols: they are most of the file and nobody debugs a release.
-  target_link_options(Korvel PRIVATE -municode $<$<CONFIG:Release,MinSizeRel>:-s>)
+  target_link_options(Korvel PRIVATE -municode $<$<CONFIG:Release,MinSizeRel>:-s -Wl,--gc-sections>)
 endif()
 
 add_subdirectory(tests/standins)
