@@ -16,10 +16,9 @@ public:
     virtual std::string applicationTitle() const = 0;
     virtual void setApplicationTitle(const std::string& title) = 0;
     virtual WindowHandle findWindow(const std::string& className, const std::string& title) = 0;
-    // The window directly above in the Z-order, when it belongs to the same program.
-    virtual WindowHandle windowAbove(WindowHandle window) = 0;
-    virtual void openIcon(WindowHandle window) = 0;
-    virtual void setForegroundWindow(WindowHandle window) = 0;
+    // Lets the instance that owns `applicationWindow` bring its own window to the front, which
+    // it does on receiving the key: cheaper there than here, where nothing of the display is set up.
+    virtual void allowToComeToFront(WindowHandle applicationWindow) = 0;
     // Delivers one key press to the instance that owns `applicationWindow` and waits until that
     // instance has handled it; false when it did not answer (it was closing, or hung).
     virtual bool sendKeyAndWait(WindowHandle applicationWindow, int keyCode) = 0;

@@ -15,10 +15,7 @@ void activatePreviousInstance(HandOffPlatform& platform) {
         if (running) break;
     }
     if (!running) return;
-    if (const WindowHandle target = platform.windowAbove(running)) {
-        platform.openIcon(target);
-        platform.setForegroundWindow(target);
-    }
+    platform.allowToComeToFront(running);
     if (platform.sendKeyAndWait(running, ui::keyF5)) platform.endProcess();
     // Not answered: that instance was closing or hangs, so this start runs the program itself,
     // findable by the next start.

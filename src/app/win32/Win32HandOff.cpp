@@ -35,18 +35,15 @@ app::WindowHandle Win32HandOff::findWindow(const std::string& className, const s
     return fromHandle(FindWindowA(utf8ToAnsi(className).c_str(), utf8ToAnsi(title).c_str()));
 }
 
-app::WindowHandle Win32HandOff::windowAbove(app::WindowHandle window) {
+void Win32HandOff::allowToComeToFront(app::WindowHandle applicationWindow) {
     startupTimes_.mark("running instance found");
-    // Only a window of the running instance is ever activated, never another program's.
-    return fromHandle(visibleWindowAboveOfSameProcess(toHandle(window)));
+    DWORD process = 0;
+    GetWindowThreadProcessId(toHandle(applicationWindow), &process);
+    // Started by the user, this process may pass on its right to take the foreground.
+    AllowSetForegroundWindow(process);
 }
 
-void Win32HandOff::openIcon(app::WindowHandle window) { OpenIcon(toHandle(window)); }
-
-void Win32HandOff::setForegroundWindow(app::WindowHandle window) { SetForegroundWindow(toHandle(window)); }
-
 bool Win32HandOff::sendKeyAndWait(app::WindowHandle applicationWindow, int keyCode) {
-    startupTimes_.mark("running instance found and brought to the front");
     // Sent to the running instance itself rather than typed into the foreground window, which
     // may still be another program's (the editor) when activation was refused.
     DWORD_PTR result = 0;

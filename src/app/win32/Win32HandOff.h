@@ -19,9 +19,7 @@ public:
     std::string applicationTitle() const override;
     void setApplicationTitle(const std::string& title) override;
     app::WindowHandle findWindow(const std::string& className, const std::string& title) override;
-    app::WindowHandle windowAbove(app::WindowHandle window) override;
-    void openIcon(app::WindowHandle window) override;
-    void setForegroundWindow(app::WindowHandle window) override;
+    void allowToComeToFront(app::WindowHandle applicationWindow) override;
     bool sendKeyAndWait(app::WindowHandle applicationWindow, int keyCode) override;
     void endProcess() override;
 

@@ -2,6 +2,7 @@
 
 #include "platform/win32/base/DeviceContexts.h"
 #include "platform/win32/base/TextConversion.h"
+#include "platform/win32/base/UniqueHandle.h"
 
 namespace korvel::win32 {
 
@@ -13,7 +14,8 @@ void showText(const NativeControl& native) {
 void sizeToCaption(const NativeControl& native) {
     RECT extent{};
     {
-        const WindowDeviceContext dc(native.handle);
+        // Measured off screen: a window's own device context costs a round trip to the server.
+        const UniqueDeviceContext dc(CreateCompatibleDC(nullptr));
         const SelectedObject font(dc.get(),
                                   reinterpret_cast<HGDIOBJ>(SendMessageW(native.handle, WM_GETFONT, 0, 0)));
         const std::wstring caption = toWide(native.model->text());

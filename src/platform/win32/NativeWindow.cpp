@@ -113,22 +113,24 @@ void NativeWindow::createControl(NativeControl& native) {
     if (!nativeClass.name) return;
     kind.prepare(native, cache_, dpi_);
     const RECT place = pixelRect(*native.model);
+    // Disabled from the start rather than after: a change of state is a message and a repaint each.
+    const DWORD style = nativeClass.style | (native.model->enabled() ? 0u : static_cast<DWORD>(WS_DISABLED));
     native.handle = CreateWindowExW(nativeClass.extendedStyle, nativeClass.name,
-                                    toWide(native.model->text()).c_str(), nativeClass.style, place.left, place.top,
+                                    toWide(native.model->text()).c_str(), style, place.left, place.top,
                                     place.right - place.left, place.bottom - place.top, handle_,
                                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(native.id)), view_.instance(),
                                     native.handler ? creationParameter(*native.handler) : nullptr);
     setAutomationName(native.handle, design.name);
-    applyFont(native);
+    // Not on screen yet: nothing to repaint.
+    applyFont(native, FALSE);
     kind.setUp(native, place);
     if (design.autoSize) sizeToCaption(native);
-    EnableWindow(native.handle, native.model->enabled());
 }
 
-void NativeWindow::applyFont(NativeControl& native) {
+void NativeWindow::applyFont(NativeControl& native, BOOL redraw) {
     const ui::Font& font = native.model->design().font;
     SendMessageW(native.handle, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(cache_.font(font.name, native.model->fontSize(), font.bold)), TRUE);
+                 reinterpret_cast<WPARAM>(cache_.font(font.name, native.model->fontSize(), font.bold)), redraw);
 }
 
 void NativeWindow::stackLikeTheDesign() {
@@ -310,7 +312,7 @@ void NativeWindow::mirrorShared(NativeControl& native, ui::ControlProperty prope
             InvalidateRect(native.handle, nullptr, TRUE);
             break;
         case P::Font:
-            applyFont(native);
+            applyFont(native, TRUE);
             break;
         case P::Place:
             placeControl(native);

@@ -43,7 +43,7 @@ private:
     void registerDropTargets();
     void createToolTips();
     void stackLikeTheDesign();
-    void applyFont(NativeControl& native);
+    void applyFont(NativeControl& native, BOOL redraw);
     void placeControl(NativeControl& native);
     void refreshVisibility();
     // A place off every monitor's work area (a stored one on a monitor gone since), a design

@@ -78,6 +78,11 @@ void Win32View::previewKey(const MSG& message) {
 }
 
 void Win32View::receiveHandedOverKey(int keyCode) {
+    // The start that handed over allowed this process to take the foreground.
+    if (HWND above = visibleWindowAboveOfSameProcess(applicationWindow_)) {
+        OpenIcon(above);
+        SetForegroundWindow(above);
+    }
     HWND target = GetForegroundWindow();
     if (!modelWindow(target)) target = visibleWindowAboveOfSameProcess(applicationWindow_);
     // A window that a modal message box has disabled takes no keys: a real press would go to the box.

@@ -9,8 +9,7 @@
 namespace korvel::app {
 namespace {
 
-// A desktop with at most one running instance, whose application window is 7 with its main
-// window 8 above it.
+// A desktop with at most one running instance, whose application window is 7.
 class ScriptedDesktop : public HandOffPlatform {
 public:
     ScriptedDesktop(bool instanceFound, bool answers) : instanceFound_(instanceFound), answers_(answers) {}
@@ -22,9 +21,7 @@ public:
         searched.push_back(className + "|" + searchedTitle);
         return instanceFound_ && className == "ThunderRT6Main" ? 7 : 0;
     }
-    WindowHandle windowAbove(WindowHandle window) override { return window == 7 ? 8 : 0; }
-    void openIcon(WindowHandle window) override { activated.push_back(window); }
-    void setForegroundWindow(WindowHandle window) override { activated.push_back(window); }
+    void allowToComeToFront(WindowHandle applicationWindow) override { allowedToFront.push_back(applicationWindow); }
     bool sendKeyAndWait(WindowHandle applicationWindow, int keyCode) override {
         sentKeys.push_back(static_cast<int>(applicationWindow) * 1000 + keyCode);
         return answers_;
@@ -38,7 +35,7 @@ public:
 
     std::string title = "Korvel";
     std::vector<std::string> searched;
-    std::vector<WindowHandle> activated;
+    std::vector<WindowHandle> allowedToFront;
     std::vector<int> sentKeys;
     bool ended = false;
 
@@ -68,7 +65,7 @@ TEST_P(HandOffTest, HandsOverAndEndsOnlyWhenTheRunningInstanceAnswers) {
     EXPECT_EQ(desktop.ended, GetParam().ends);
     EXPECT_EQ(desktop.title, GetParam().titleAfter);
     if (GetParam().instanceFound) {
-        EXPECT_EQ(desktop.activated, (std::vector<WindowHandle>{8, 8})) << "restored, then in front";
+        EXPECT_EQ(desktop.allowedToFront, std::vector<WindowHandle>{7}) << "the running instance raises itself";
         EXPECT_EQ(desktop.sentKeys, std::vector<int>{7 * 1000 + 116}) << "one F5 to the running instance";
     }
 }
@@ -85,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HandOffTest, SearchesTheThreeClassNamesInOrderUntilOneIsFound) {
     ScriptedDesktop nobody(false, false);
     handOffToRunningInstance(nobody);
+    EXPECT_TRUE(nobody.allowedToFront.empty());
     EXPECT_EQ(nobody.searched,
               (std::vector<std::string>{"ThunderRTMain|Korvel", "ThunderRT5Main|Korvel", "ThunderRT6Main|Korvel"}));
 }
