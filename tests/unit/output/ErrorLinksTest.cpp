@@ -144,6 +144,17 @@ TEST_F(ErrorLinesTest, F4AndShiftF4GoRoundTheErrorLinesAndOpenEach) {
     EXPECT_EQ(selectedLine(), 3) << "from inside an error line Shift+F4 takes that line first";
 }
 
+TEST_F(ErrorLinesTest, LinesEndedByACarriageReturnAloneAreLinesOfTheirOwn) {
+    // As the view shows the output of a compiler that ends its lines with CR alone.
+    const std::string errorLine = "C:/work/src/Main.as:3: characters 4-9 : parse error Unexpected ;";
+    txtOutputs().setText("Classpath : C:/work/std\r" + errorLine + "\rWarning : unused import\r");
+    txtOutputs().userSetSelection(0, 0);
+    frmDOSOutput().keyDown(keyF4, 0);
+    EXPECT_EQ(txtOutputs().selectionStart(), 24);
+    EXPECT_EQ(txtOutputs().selectionLength(), static_cast<int>(errorLine.size()));
+    EXPECT_EQ(test.launcher.edited, (std::vector<std::string>{R"(C:\work\src\Main.as)"}));
+}
+
 TEST_F(ErrorLinesTest, OtherF4ChordsAndTextsWithoutErrorsMoveNothing) {
     txtOutputs().setText(output);
     txtOutputs().userSetSelection(0, 0);
