@@ -68,11 +68,12 @@ std::string resolvedErrorFile(const std::string& file, const std::string& source
         std::replace(path.begin(), path.end(), '/', '\\');
         return path;
     };
-    std::string path = withBackslashes(file);
+    const std::string path = withBackslashes(file);
     const bool absolute = path.starts_with('\\') || (path.size() >= 2 && isDriveColon(path, 1));
-    const size_t folderEnd = withBackslashes(sourceFile).find_last_of('\\');
+    const std::string source = withBackslashes(sourceFile);
+    const size_t folderEnd = source.find_last_of('\\');
     if (absolute || folderEnd == std::string::npos) return path;
-    return withBackslashes(sourceFile.substr(0, folderEnd + 1)) + path;
+    return source.substr(0, folderEnd + 1) + path;
 }
 
 }  // namespace korvel::ui
