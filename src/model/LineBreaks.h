@@ -15,4 +15,17 @@ size_t lineBreakLength(std::string_view text, size_t position);
 // that CR, while the text ended there, starts after the LF once it has come.
 bool insideLineBreak(std::string_view text, size_t position);
 
+// A line of a text: its start and its length without the line break, in bytes.
+struct TextLine {
+    size_t start = 0;
+    size_t length = 0;
+    bool operator==(const TextLine&) const = default;
+};
+
+// The line that holds `position`; a position inside a line break is on the line that it ends.
+TextLine textLineAt(std::string_view text, size_t position);
+inline std::string_view textOf(std::string_view text, const TextLine& line) {
+    return text.substr(line.start, line.length);
+}
+
 }  // namespace korvel::ui

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/LineBreaks.h"
 #include "platform/win32/Clipboard.h"
 #include "platform/win32/LinkColour.h"
 #include "platform/win32/Utf8Units.h"
@@ -296,12 +297,11 @@ bool OutputTextView::isLinkLine(size_t line) const {
     const size_t position = lines_.start(line);
     // Looked for within reach only: a line of megabytes would cost that much on every paint.
     const size_t reachBack = std::min(position, longestLinkLine);
-    const size_t previousBreak = all.substr(position - reachBack, reachBack).rfind('\n');
-    if (previousBreak == std::string_view::npos && reachBack < position) return false;
-    const size_t start = previousBreak == std::string_view::npos ? 0 : position - reachBack + previousBreak + 1;
-    const std::string_view rest = all.substr(start, longestLinkLine + 1);
-    const std::string_view textLine = rest.substr(0, rest.find('\n'));
-    return textLine.size() <= longestLinkLine && model_.IsLinkLine(textLine);
+    const std::string_view reach = all.substr(position - reachBack, reachBack + longestLinkLine + 1);
+    const ui::TextLine textLine = ui::textLineAt(reach, reachBack);
+    // Starting where the reach does, it may have started further back.
+    if (textLine.start == 0 && reachBack < position) return false;
+    return textLine.length <= longestLinkLine && model_.IsLinkLine(ui::textOf(reach, textLine));
 }
 
 int OutputTextView::visibleLines() const {

@@ -3,19 +3,9 @@
 #include <optional>
 #include <string_view>
 
+#include "model/LineBreaks.h"
+
 namespace korvel::ui {
-
-// A line of a text: its start and its length without the line break, in bytes.
-struct TextLine {
-    size_t start = 0;
-    size_t length = 0;
-    bool operator==(const TextLine&) const = default;
-};
-
-TextLine textLineAt(std::string_view text, size_t position);
-inline std::string_view textOf(std::string_view text, const TextLine& line) {
-    return text.substr(line.start, line.length);
-}
 
 enum class Direction { Next, Previous };
 
