@@ -17,6 +17,7 @@
 #include "harness/Workspace.h"
 #include "platform/win32/LinkColour.h"
 #include "platform/win32/base/TextConversion.h"
+#include "support/win32/ClipboardText.h"
 
 namespace korvel::e2e {
 namespace {
@@ -43,19 +44,6 @@ void setFileType(const std::wstring& key, const std::string& text) {
 
 void deleteFileType(const std::wstring& key) {
     for (const ClassesRoot& classes : classesRoots) RegDeleteTreeW(classes.root, (classes.prefix + key).c_str());
-}
-
-std::string clipboardText() {
-    if (!OpenClipboard(nullptr)) return "(no clipboard)";
-    std::string text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = win32::toUtf8(wide);
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
 }
 
 HWND shownPopupMenu(DWORD processId) {
@@ -200,7 +188,8 @@ TEST_F(EditorTest, F4FromTheTopOpensTheFirstErrorAndTheContextMenuOpensAndCopies
 
     // Inside the selection the click keeps it for the copy.
     chooseFromContextMenu(links[0], 'C');
-    EXPECT_TRUE(waitUntil([&] { return clipboardText() == firstError; })) << clipboardText();
+    EXPECT_TRUE(waitUntil([&] { return support::clipboardText() == win32::toWide(firstError); }))
+        << win32::toUtf8(support::clipboardText());
 
     chooseFromContextMenu(links[1], 'O', "editor-context-menu");
     log = waitForLog(2);

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "harness/Environment.h"
 #include "harness/Harness.h"
 #include "platform/win32/base/TextConversion.h"
 
@@ -22,12 +23,6 @@ std::string unixPathOf(const std::wstring& windowsPath) {
     std::string path = converted;
     HeapFree(GetProcessHeap(), 0, converted);
     return path;
-}
-
-std::wstring environmentVariable(const wchar_t* name) {
-    wchar_t value[MAX_PATH];
-    const DWORD length = GetEnvironmentVariableW(name, value, MAX_PATH);
-    return length > 0 && length < MAX_PATH ? std::wstring(value, length) : std::wstring();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <thread>
 #include <vector>
 
+#include "harness/Environment.h"
 #include "platform/win32/Automation.h"
 #include "platform/win32/base/TextConversion.h"
 
@@ -122,14 +123,14 @@ void saveScreenshot(HWND window, const std::string& name) {
 void saveScreenshot(const RECT& area, const std::string& name) {
     // Wine draws each window into a surface of its own, so the screen DC does not show other
     // processes' windows; the X server does. ImageMagick's import reads it.
-    wchar_t folder[MAX_PATH];
-    if (!GetEnvironmentVariableW(L"KORVEL_SCREENSHOTS", folder, MAX_PATH)) return;
+    const std::wstring folder = environmentVariable(L"KORVEL_SCREENSHOTS");
+    if (folder.empty()) return;
     std::wstring unixFolder = folder;
     if (unixFolder.size() > 2 && unixFolder[1] == L':') unixFolder.erase(0, 2);
     for (wchar_t& character : unixFolder) {
         if (character == L'\\') character = L'/';
     }
-    const std::wstring windowsPath = std::wstring(folder) + L"\\" + win32::toWide(name) + L".png";
+    const std::wstring windowsPath = folder + L"\\" + win32::toWide(name) + L".png";
     DeleteFileW(windowsPath.c_str());
     std::wstring command = L"/usr/bin/import -window root -crop " + std::to_wstring(area.right - area.left) + L"x" +
                            std::to_wstring(area.bottom - area.top) + L"+" + std::to_wstring(area.left) + L"+" +

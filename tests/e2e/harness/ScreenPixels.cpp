@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "harness/Environment.h"
 #include "harness/Harness.h"
 #include "platform/win32/artwork/GdiplusHeaders.h"
 #include "platform/win32/artwork/GdiplusSession.h"
@@ -17,9 +18,9 @@ int channelSum(COLORREF colour) { return GetRValue(colour) + GetGValue(colour) +
 ScreenPixels::ScreenPixels(HWND window, const std::string& name) {
     saveScreenshot(window, name);
     GetWindowRect(window, &area_);
-    wchar_t folder[MAX_PATH];
-    if (!GetEnvironmentVariableW(L"KORVEL_SCREENSHOTS", folder, MAX_PATH)) return;
-    const std::wstring path = std::wstring(folder) + L"\\" + win32::toWide(name) + L".png";
+    const std::wstring folder = environmentVariable(L"KORVEL_SCREENSHOTS");
+    if (folder.empty()) return;
+    const std::wstring path = folder + L"\\" + win32::toWide(name) + L".png";
     win32::GdiplusSession session;
     Gdiplus::Bitmap shot(path.c_str());
     const int width = area_.right - area_.left;

@@ -6,25 +6,15 @@
 #include <sstream>
 #include <string>
 
+#include "harness/Environment.h"
 #include "harness/Harness.h"
 #include "harness/RegistryListing.h"
 #include "harness/Workspace.h"
-#include "platform/win32/base/DeviceContexts.h"
+#include "platform/win32/Dpi.h"
+#include "platform/win32/base/TextConversion.h"
 
 namespace korvel::e2e {
 namespace {
-
-// An environment variable of this program's run, empty when unset.
-std::string environment(const char* name) {
-    char value[64] = {};
-    const DWORD length = GetEnvironmentVariableA(name, value, sizeof value);
-    return length > 0 && length < sizeof value ? value : "";
-}
-
-int screenDpi() {
-    const win32::WindowDeviceContext screen;
-    return GetDeviceCaps(screen.get(), LOGPIXELSY);
-}
 
 RECT workArea() {
     RECT area{};
@@ -66,10 +56,10 @@ protected:
 
     void saveDesktopShot(const std::string& what) {
         Sleep(300);  // let Korvel finish painting
-        const std::string size = environment("KORVEL_DESKTOP_SIZE");
+        const std::string size = win32::toUtf8(environmentVariable(L"KORVEL_DESKTOP_SIZE"));
         saveScreenshot(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
                        "screens-" + (size.empty() ? std::string("usual") : size) + "-" +
-                           std::to_string(screenDpi()) + "dpi-" + what);
+                           std::to_string(win32::screenDpi()) + "dpi-" + what);
     }
 
     // Made before Korvel starts: Korvel passes its environment on to the stand-ins.
@@ -80,14 +70,14 @@ protected:
 
 TEST_F(ScreensTest, EveryWindowIsSeenOnTheWorkAreaAndSavedWhereItWasSeen) {
     // The screen the run asked for, or the test shows nothing.
-    const std::string size = environment("KORVEL_DESKTOP_SIZE");
+    const std::string size = win32::toUtf8(environmentVariable(L"KORVEL_DESKTOP_SIZE"));
     if (!size.empty()) {
         ASSERT_EQ(std::to_string(GetSystemMetrics(SM_CXSCREEN)) + "x" + std::to_string(GetSystemMetrics(SM_CYSCREEN)),
                   size);
     }
-    const std::string dpi = environment("KORVEL_DPI");
+    const std::string dpi = win32::toUtf8(environmentVariable(L"KORVEL_DPI"));
     if (!dpi.empty()) {
-        ASSERT_EQ(std::to_string(screenDpi()), dpi);
+        ASSERT_EQ(std::to_string(win32::screenDpi()), dpi);
     }
 
     seenOnTheWorkArea(form1, "the options window", false);
@@ -113,7 +103,7 @@ TEST_F(ScreensTest, EveryWindowIsSeenOnTheWorkAreaAndSavedWhereItWasSeen) {
     ASSERT_TRUE(waitUntil([&] { return IsWindowVisible(form1) != FALSE; }));
     PostMessageW(findControl(form1, "schluss"), BM_CLICK, 0, 0);
     ASSERT_TRUE(korvel->hasEnded(std::chrono::milliseconds(15000)));
-    const int twipsPerPixel = 1440 / screenDpi();
+    const int twipsPerPixel = 1440 / win32::screenDpi();
     SettingsListing listed = listedSettings();
     EXPECT_EQ(listed["Position\\x2"], std::to_string(barPlace.left * twipsPerPixel));
     EXPECT_EQ(listed["Position\\y2"], std::to_string(barPlace.top * twipsPerPixel));

@@ -5,9 +5,9 @@
 
 #include "../InProcessProgram.h"
 #include "platform/win32/base/DeviceContexts.h"
-#include "platform/win32/base/Sessions.h"
 #include "platform/win32/base/TextConversion.h"
 #include "support/CaseNames.h"
+#include "support/win32/ClipboardText.h"
 #include "support/win32/StoredSettings.h"
 #include "support/win32/WindowText.h"
 #include "ui/output/FrmDOSOutput.h"
@@ -50,13 +50,6 @@ private:
 };
 
 void press(HWND window, int key) { SendMessageW(window, WM_KEYDOWN, static_cast<WPARAM>(key), 0); }
-
-std::wstring clipboardText() {
-    const win32::OpenClipboardSession clipboard(nullptr);
-    if (!clipboard) return L"(clipboard not available)";
-    const win32::LockedGlobal<const wchar_t> locked(GetClipboardData(CF_UNICODETEXT));
-    return locked ? locked.get() : L"(no text)";
-}
 
 TEXTMETRICW metricsOf(HWND control) {
     const win32::WindowDeviceContext dc(control);
@@ -155,7 +148,7 @@ TEST_F(OutputWindowTest, AnswersLikeAnEditControl) {
     SetFocus(text);
     SendMessageW(text, EM_SETSEL, 6, 10);
     SendMessageW(text, WM_COPY, 0, 0);
-    EXPECT_EQ(clipboardText(), L"line");
+    EXPECT_EQ(support::clipboardText(), L"line");
     {
         const HeldKeys shift{VK_SHIFT};
         press(text, VK_RIGHT);
@@ -170,7 +163,7 @@ TEST_F(OutputWindowTest, AnswersLikeAnEditControl) {
         press(text, 'C');
     }
     EXPECT_EQ(selectionOf(text), (Selection{0, 25}));
-    EXPECT_EQ(clipboardText(), L"first line\r\nsecond \u00fcber\r\n");
+    EXPECT_EQ(support::clipboardText(), L"first line\r\nsecond \u00fcber\r\n");
 
     const LONG lineHeight = metricsOf(text).tmHeight;
     SendMessageW(text, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(0, lineHeight / 2));
@@ -188,7 +181,7 @@ TEST_F(OutputWindowTest, PositionsCountUtf16UnitsOverCharactersOfEveryLength) {
     SetFocus(text);
     SendMessageW(text, EM_SETSEL, 3, 5);
     SendMessageW(text, WM_COPY, 0, 0);
-    EXPECT_EQ(clipboardText(), L"\U0001D11E");
+    EXPECT_EQ(support::clipboardText(), L"\U0001D11E");
     press(text, VK_LEFT);
     EXPECT_EQ(selectionOf(text), (Selection{3, 3})) << "one step over the whole character";
     press(text, VK_LEFT);
@@ -297,7 +290,7 @@ TEST_F(OutputWindowTest, ACopyKeepsWhatFollowsANulCharacter) {
     SetFocus(text);
     SendMessageW(text, EM_SETSEL, 0, -1);
     SendMessageW(text, WM_COPY, 0, 0);
-    EXPECT_EQ(clipboardText(), L"ab\u2400cd") << "the NUL, which would end the copied text, as its symbol";
+    EXPECT_EQ(support::clipboardText(), L"ab\u2400cd") << "the NUL, which would end the copied text, as its symbol";
 }
 
 }  // namespace
