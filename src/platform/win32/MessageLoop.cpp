@@ -22,8 +22,10 @@ void handle(Win32View& view, MSG& message) {
 int runMessageLoop(Win32View& view) {
     MSG message;
     while (true) {
-        // Nothing queued, not even a paint: the windows show what they are to show.
-        if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) view.idle();
+        // Nothing queued, not even a paint: the windows show what they are to show. Asked
+        // without peeking, which would tell WaitForInputIdle that the start is over before the
+        // work put off until then is done.
+        if (!view.firstFrameShown() && HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0) view.idle();
         if (GetMessageW(&message, nullptr, 0, 0) <= 0) break;
         handle(view, message);
     }

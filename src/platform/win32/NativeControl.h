@@ -17,6 +17,8 @@ struct NativeControl {
     HWND window = nullptr;  // the top-level window that holds the control
     HWND handle = nullptr;  // none for a kind without a window of its own
     UINT id = 0;            // the command and timer id
+    bool made = false;      // its window made (or none to make); a control not on screen waits
+    bool stacked = false;   // in its designed place among its window's controls
     HICON icon = nullptr;  // kept by the view for the program's life
     std::unique_ptr<MessageHandler> handler;  // for a window of a class of this program
     std::unique_ptr<FileDropRegistration> dropTarget;

@@ -15,9 +15,9 @@ struct NativeClass {
     DWORD extendedStyle = 0;
 };
 
-// Where a kind's controls go in the Z-order once all controls are made. A new child window goes
-// below its older siblings; as designed, labels, shapes and pictures lie below the other
-// controls (later ones above earlier ones), frames below their contents, tab strips lowest.
+// Where a kind's controls go in the Z-order: as designed, labels, shapes and pictures lie below
+// the other controls (later ones above earlier ones), frames below their contents, tab strips
+// lowest; the other controls stand in the order designed.
 enum class Stacking { AsCreated, BelowControls, BelowContents, Lowest };
 
 // What one kind of control is on Win32: the generic view asks it for everything that differs

@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
+
 #include "model/ControlGeometry.h"
 #include "model/ScreenPlacement.h"
 #include "model/Twips.h"
@@ -88,43 +90,69 @@ void NativeWindow::createWindow() {
 void NativeWindow::createControls() {
     UINT id = firstControlId;
     for (ui::Control* control : model_->controls()) {
-        controls_.push_back(NativeControl{control, handle_, nullptr, id++, {}, {}, {}});
+        controls_.push_back(NativeControl{.model = control, .window = handle_, .id = id++});
         control->setObserver(this);
     }
-    for (NativeControl& native : controls_) createControl(native);
+    // What the first frame shows is made now, the rest once that frame is painted, or sooner
+    // when it is shown sooner. Made top to bottom: each new child goes below its older
+    // siblings, so these stand as designed without being moved.
+    for (NativeControl* native : designedStacking()) {
+        if (ui::shownOnScreen(*native->model)) {
+            createControl(*native);
+            native->stacked = true;
+        }
+    }
+    for (NativeControl& native : controls_) {
+        if (!nativeKind(native.model->kind()).nativeClass(native.model->design()).name) native.made = true;
+    }
     view_.markStartup((model_->design().name + ": controls").c_str());
-    stackLikeTheDesign();
     refreshVisibility();
     view_.markStartup((model_->design().name + ": pictures on screen").c_str());
     // None of it is seen in the first frame, and all of it costs.
     view_.afterFirstFrame(
         [this] {
+            createRemainingControls();
             for (NativeControl& native : controls_) showPicture(native);
-            registerDropTargets();
+            for (NativeControl& native : controls_) registerDropTarget(native);
             createToolTips();
         },
         this);
 }
 
+void NativeWindow::createRemainingControls() {
+    bool madeAny = false;
+    for (NativeControl* native : designedStacking()) {
+        if (native->made) continue;
+        createControl(*native);
+        madeAny = true;
+    }
+    if (madeAny) stackLikeTheDesign();
+}
+
 void NativeWindow::createControl(NativeControl& native) {
+    native.made = true;
     const ui::ControlDesign& design = native.model->design();
     const NativeKind& kind = nativeKind(design.kind);
     const NativeClass nativeClass = kind.nativeClass(design);
-    if (!nativeClass.name) return;
     kind.prepare(native, cache_, dpi_);
     const RECT place = pixelRect(*native.model);
-    // Disabled from the start rather than after: a change of state is a message and a repaint each.
-    const DWORD style = nativeClass.style | (native.model->enabled() ? 0u : static_cast<DWORD>(WS_DISABLED));
+    // Disabled and shown from the start rather than after: a change of state is a message and
+    // a repaint each.
+    const DWORD style = nativeClass.style | (native.model->enabled() ? 0u : static_cast<DWORD>(WS_DISABLED)) |
+                        (ui::shownOnScreen(*native.model) ? static_cast<DWORD>(WS_VISIBLE) : 0u);
     native.handle = CreateWindowExW(nativeClass.extendedStyle, nativeClass.name,
                                     toWide(native.model->text()).c_str(), style, place.left, place.top,
                                     place.right - place.left, place.bottom - place.top, handle_,
                                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(native.id)), view_.instance(),
                                     native.handler ? creationParameter(*native.handler) : nullptr);
-    setAutomationName(native.handle, design.name);
     // Not on screen yet: nothing to repaint.
     applyFont(native, FALSE);
     kind.setUp(native, place);
     if (design.autoSize) sizeToCaption(native);
+    // OLE is up once the first frame is shown: a control made since takes files from the start.
+    if (view_.firstFrameShown()) registerDropTarget(native);
+    // Last: a control that tools in other processes find is ready.
+    setAutomationName(native.handle, design.name);
 }
 
 void NativeWindow::applyFont(NativeControl& native, BOOL redraw) {
@@ -133,18 +161,30 @@ void NativeWindow::applyFont(NativeControl& native, BOOL redraw) {
                  reinterpret_cast<WPARAM>(cache_.font(font.name, native.model->fontSize(), font.bold)), redraw);
 }
 
-void NativeWindow::stackLikeTheDesign() {
-    auto moveToBottom = [](HWND window) {
-        SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+std::vector<NativeControl*> NativeWindow::designedStacking() {
+    std::vector<NativeControl*> order;
+    auto take = [&order](NativeControl& native, Stacking stacking) {
+        const NativeKind& kind = nativeKind(native.model->kind());
+        if (kind.stacking() == stacking && kind.nativeClass(native.model->design()).name) order.push_back(&native);
     };
-    auto stacking = [](const NativeControl& native) { return nativeKind(native.model->kind()).stacking(); };
-    for (auto native = controls_.rbegin(); native != controls_.rend(); ++native) {
-        if (native->handle && stacking(*native) == Stacking::BelowControls) moveToBottom(native->handle);
+    for (NativeControl& native : controls_) take(native, Stacking::AsCreated);
+    for (auto native = controls_.rbegin(); native != controls_.rend(); ++native) take(*native, Stacking::BelowControls);
+    for (Stacking stacking : {Stacking::BelowContents, Stacking::Lowest}) {
+        for (NativeControl& native : controls_) take(native, stacking);
     }
-    for (Stacking level : {Stacking::BelowContents, Stacking::Lowest}) {
-        for (NativeControl& native : controls_) {
-            if (native.handle && stacking(native) == level) moveToBottom(native.handle);
+    return order;
+}
+
+void NativeWindow::stackLikeTheDesign() {
+    // Each control not yet in place goes right below the one designed above it, which is.
+    HWND above = HWND_TOP;
+    for (NativeControl* native : designedStacking()) {
+        if (!native->handle) continue;
+        if (!native->stacked) {
+            SetWindowPos(native->handle, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            native->stacked = true;
         }
+        above = native->handle;
     }
 }
 
@@ -155,11 +195,9 @@ void NativeWindow::showPicture(NativeControl& native) {
     if (native.icon) nativeKind(native.model->kind()).showPicture(native);
 }
 
-void NativeWindow::registerDropTargets() {
-    for (NativeControl& native : controls_) {
-        if (native.handle && native.model->design().acceptsFiles) {
-            native.dropTarget = std::make_unique<FileDropRegistration>(native.handle, *native.model);
-        }
+void NativeWindow::registerDropTarget(NativeControl& native) {
+    if (native.handle && !native.dropTarget && native.model->design().acceptsFiles) {
+        native.dropTarget = std::make_unique<FileDropRegistration>(native.handle, *native.model);
     }
 }
 
@@ -186,6 +224,9 @@ RECT NativeWindow::pixelRect(const ui::Control& control) const {
 }
 
 void NativeWindow::refreshVisibility() {
+    const bool showsOneNotMade = std::ranges::any_of(
+        controls_, [](const NativeControl& native) { return !native.made && ui::shownOnScreen(*native.model); });
+    if (showsOneNotMade) createRemainingControls();
     for (NativeControl& native : controls_) {
         if (!native.handle) continue;
         const bool shown = ui::shownOnScreen(*native.model);

@@ -39,9 +39,13 @@ private:
     void createWindow();
     void createControls();
     void createControl(NativeControl& native);
+    void createRemainingControls();
     void showPicture(NativeControl& native);
-    void registerDropTargets();
+    void registerDropTarget(NativeControl& native);
     void createToolTips();
+    // The controls with a window of their own, top to bottom: the order designed, then labels,
+    // shapes and pictures (later ones above earlier ones), then frames, then tab strips.
+    std::vector<NativeControl*> designedStacking();
     void stackLikeTheDesign();
     void applyFont(NativeControl& native, BOOL redraw);
     void placeControl(NativeControl& native);

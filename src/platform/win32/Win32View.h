@@ -37,6 +37,7 @@ public:
     void afterFirstFrame(std::function<void()> work, const NativeWindow* window = nullptr);
     // The message loop has nothing left to handle or paint.
     void idle();
+    bool firstFrameShown() const { return firstFrameShown_; }
 
     // The model window of a top-level window of this program, or nullptr.
     ui::Window* modelWindow(HWND window) const;

@@ -97,7 +97,13 @@ HWND KorvelProcess::waitForVisibleWindow(const std::string& name) const {
 
 HWND findControl(HWND window, const std::string& name) {
     WindowSearch search{0, name};
-    EnumChildWindows(window, matchChild, reinterpret_cast<LPARAM>(&search));
+    // The controls that a window's first frame does not show are made right after that frame.
+    waitUntil(
+        [&] {
+            EnumChildWindows(window, matchChild, reinterpret_cast<LPARAM>(&search));
+            return search.found || !IsWindow(window);
+        },
+        std::chrono::milliseconds(5000));
     return search.found;
 }
 

@@ -44,7 +44,7 @@ private:
     DWORD processId_ = 0;
 };
 
-// A control of a window by its automation name, or nullptr.
+// A control of a window by its automation name, waited for a while; nullptr when it did not come.
 HWND findControl(HWND window, const std::string& name);
 void setWindowText(HWND window, const std::string& text);
 // Client-relative place of a control, in pixels.

@@ -18,7 +18,8 @@ namespace {
 using ui::ControlDesign;
 using ui::ControlKind;
 
-// One control of every kind with a window, and a timer; the label lies on the tab strip's tab 0.
+// One control of every kind with a window, and a timer; the label lies on the tab strip's tab 0,
+// a second text box on its tab 1.
 std::vector<ControlDesign> everyKind() {
     ControlDesign list{.name = "list", .kind = ControlKind::DropDownList, .place = {120, 600, 1500, 315}};
     list.items = {"first", "second"};
@@ -36,6 +37,8 @@ std::vector<ControlDesign> everyKind() {
         list,
         tabs,
         label,
+        {.name = "laterText", .kind = ControlKind::TextBox, .place = {120, 700, 900, 285}, .caption = "Later",
+         .container = "tabs", .tab = 1},
         {.name = "link", .kind = ControlKind::LinkLabel, .place = {120, 1600, 900, 200}, .caption = "Link"},
         {.name = "pushButton", .kind = ControlKind::Button, .place = {120, 1900, 1200, 375}, .caption = "Button"},
         {.name = "pictureButton", .kind = ControlKind::PictureButton, .place = {120, 2300, 375, 375}},
@@ -287,13 +290,36 @@ TEST_F(NativeKindsTest, LinkLabelShowsTheHandCursor) {
     EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
 }
 
-TEST_F(NativeKindsTest, DrawnControlsBelowTheOthersFramesAndTabStripsLowest) {
-    std::vector<std::string> fromTheBottom;
-    for (HWND child = GetWindow(control("text"), GW_HWNDLAST); child; child = GetWindow(child, GW_HWNDPREV)) {
-        fromTheBottom.push_back(win32::automationName(child));
+// Top to bottom.
+std::vector<std::string> stackedControls(HWND window) {
+    std::vector<std::string> order;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        order.push_back(win32::automationName(child));
     }
-    fromTheBottom.resize(6);
-    EXPECT_EQ(fromTheBottom, (std::vector<std::string>{"tabs", "frame", "label", "link", "shape", "picture"}));
+    return order;
+}
+
+const std::vector<std::string> designedStacking{"text",    "output",  "check", "option", "list",
+                                                "laterText", "pushButton", "pictureButton", "picture", "shape",
+                                                "link",    "label",   "frame", "tabs"};
+
+TEST_F(NativeKindsTest, ControlsNotOnScreenAreMadeOnceTheFirstFrameIsShownAndStackedAsDesigned) {
+    EXPECT_EQ(control("laterText"), nullptr);
+    view.idle();
+    ASSERT_NE(control("laterText"), nullptr);
+    EXPECT_EQ(support::windowText(control("laterText")), "Later");
+    EXPECT_FALSE(shown(control("laterText")));
+    EXPECT_EQ(stackedControls(handle), designedStacking);
+}
+
+TEST_F(NativeKindsTest, ControlsNotOnScreenAreMadeWhenShownBeforeTheFirstFrame) {
+    window["laterText"].setText("Changed while not made");
+    window["tabs"].setCurrentTab(1);
+    ASSERT_NE(control("laterText"), nullptr);
+    EXPECT_EQ(support::windowText(control("laterText")), "Changed while not made");
+    EXPECT_TRUE(shown(control("laterText")));
+    EXPECT_FALSE(shown(control("label")));
+    EXPECT_EQ(stackedControls(handle), designedStacking);
 }
 
 }  // namespace
