@@ -11,19 +11,20 @@ void showText(const NativeControl& native) {
     if (native.model->design().autoSize) sizeToCaption(native);
 }
 
-void sizeToCaption(const NativeControl& native) {
+SIZE captionSize(HFONT font, const std::string& caption) {
     RECT extent{};
-    {
-        // Measured off screen: a window's own device context costs a round trip to the server.
-        const UniqueDeviceContext dc(CreateCompatibleDC(nullptr));
-        const SelectedObject font(dc.get(),
-                                  reinterpret_cast<HGDIOBJ>(SendMessageW(native.handle, WM_GETFONT, 0, 0)));
-        const std::wstring caption = toWide(native.model->text());
-        DrawTextW(dc.get(), caption.c_str(), static_cast<int>(caption.size()), &extent,
-                  DT_CALCRECT | DT_SINGLELINE);
-    }
-    SetWindowPos(native.handle, nullptr, 0, 0, extent.right, extent.bottom,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Measured off screen: a window's own device context costs a round trip to the server.
+    const UniqueDeviceContext dc(CreateCompatibleDC(nullptr));
+    const SelectedObject selected(dc.get(), font);
+    const std::wstring text = toWide(caption);
+    DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent, DT_CALCRECT | DT_SINGLELINE);
+    return {extent.right, extent.bottom};
+}
+
+void sizeToCaption(const NativeControl& native) {
+    const SIZE size =
+        captionSize(reinterpret_cast<HFONT>(SendMessageW(native.handle, WM_GETFONT, 0, 0)), native.model->text());
+    SetWindowPos(native.handle, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace korvel::win32

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 
 #include "model/Control.h"
 #include "platform/win32/FileDropTarget.h"
@@ -27,5 +28,7 @@ struct NativeControl {
 // Shows the model's text; a label that sizes itself to its caption takes the new size.
 void showText(const NativeControl& native);
 void sizeToCaption(const NativeControl& native);
+// The size of a one-line caption in `font`, in pixels.
+SIZE captionSize(HFONT font, const std::string& caption);
 
 }  // namespace korvel::win32

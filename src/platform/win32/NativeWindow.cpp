@@ -82,6 +82,8 @@ void NativeWindow::createWindow() {
     if (handle_) menuBar.release();  // destroyed with the window
     setAutomationName(handle_, design.name);
     view_.markStartup((design.name + ": window").c_str());
+    // A tool window shows no icon, neither in its caption nor among the windows to switch to.
+    if (styles.extendedStyle & WS_EX_TOOLWINDOW) return;
     SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(view_.windowIcon(bigWindowIconPixels)));
     SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(view_.windowIcon(smallWindowIconPixels)));
     view_.markStartup((design.name + ": window icons").c_str());
@@ -135,7 +137,13 @@ void NativeWindow::createControl(NativeControl& native) {
     const NativeKind& kind = nativeKind(design.kind);
     const NativeClass nativeClass = kind.nativeClass(design);
     kind.prepare(native, cache_, dpi_);
-    const RECT place = pixelRect(*native.model);
+    RECT place = pixelRect(*native.model);
+    // Sized before it is made: a move afterwards is a round of messages.
+    if (design.autoSize) {
+        const SIZE caption = captionSize(font(native), native.model->text());
+        place.right = place.left + caption.cx;
+        place.bottom = place.top + caption.cy;
+    }
     // Disabled and shown from the start rather than after: a change of state is a message and
     // a repaint each.
     const DWORD style = nativeClass.style | (native.model->enabled() ? 0u : static_cast<DWORD>(WS_DISABLED)) |
@@ -148,17 +156,19 @@ void NativeWindow::createControl(NativeControl& native) {
     // Not on screen yet: nothing to repaint.
     applyFont(native, FALSE);
     kind.setUp(native, place);
-    if (design.autoSize) sizeToCaption(native);
     // OLE is up once the first frame is shown: a control made since takes files from the start.
     if (view_.firstFrameShown()) registerDropTarget(native);
     // Last: a control that tools in other processes find is ready.
     setAutomationName(native.handle, design.name);
 }
 
-void NativeWindow::applyFont(NativeControl& native, BOOL redraw) {
+HFONT NativeWindow::font(const NativeControl& native) {
     const ui::Font& font = native.model->design().font;
-    SendMessageW(native.handle, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(cache_.font(font.name, native.model->fontSize(), font.bold)), redraw);
+    return cache_.font(font.name, native.model->fontSize(), font.bold);
+}
+
+void NativeWindow::applyFont(NativeControl& native, BOOL redraw) {
+    SendMessageW(native.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font(native)), redraw);
 }
 
 std::vector<NativeControl*> NativeWindow::designedStacking() {

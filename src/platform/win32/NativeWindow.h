@@ -47,6 +47,7 @@ private:
     // shapes and pictures (later ones above earlier ones), then frames, then tab strips.
     std::vector<NativeControl*> designedStacking();
     void stackLikeTheDesign();
+    HFONT font(const NativeControl& native);
     void applyFont(NativeControl& native, BOOL redraw);
     void placeControl(NativeControl& native);
     void refreshVisibility();
