@@ -46,6 +46,10 @@ WindowStyles windowStyles(const ui::WindowDesign& design) {
     return {style, extendedStyle};
 }
 
+bool hasWindowOfItsOwn(const NativeControl& native) {
+    return nativeKind(native.model->kind()).nativeClass(native.model->design()).name != nullptr;
+}
+
 }  // namespace
 
 void NativeWindow::registerClass(HINSTANCE instance) {
@@ -105,7 +109,7 @@ void NativeWindow::createControls() {
         }
     }
     for (NativeControl& native : controls_) {
-        if (!nativeKind(native.model->kind()).nativeClass(native.model->design()).name) native.made = true;
+        if (!hasWindowOfItsOwn(native)) native.made = true;
     }
     view_.markStartup((model_->design().name + ": controls").c_str());
     refreshVisibility();
@@ -174,8 +178,9 @@ void NativeWindow::applyFont(NativeControl& native, BOOL redraw) {
 std::vector<NativeControl*> NativeWindow::designedStacking() {
     std::vector<NativeControl*> order;
     auto take = [&order](NativeControl& native, Stacking stacking) {
-        const NativeKind& kind = nativeKind(native.model->kind());
-        if (kind.stacking() == stacking && kind.nativeClass(native.model->design()).name) order.push_back(&native);
+        if (nativeKind(native.model->kind()).stacking() == stacking && hasWindowOfItsOwn(native)) {
+            order.push_back(&native);
+        }
     };
     for (NativeControl& native : controls_) take(native, Stacking::AsCreated);
     for (auto native = controls_.rbegin(); native != controls_.rend(); ++native) take(*native, Stacking::BelowControls);
