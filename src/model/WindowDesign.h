@@ -14,9 +14,10 @@ struct WindowDesign {
     bool minButton = false;
     bool showInTaskbar = true;
     bool keyPreview = false;
-    // The native controls are made when the window is first shown, not with the window: for a
-    // window that starts hidden and that many runs never show.
-    bool controlsWhenShown = false;
+    // A window that starts hidden and that many runs never show: its native window is made once
+    // the first frame of the others is painted (or when it is shown sooner), its native
+    // controls when it is first shown.
+    bool startsHidden = false;
     int clientLeft = 0;  // initial place of the client area on the screen
     int clientTop = 0;
     int clientWidth = 0;

@@ -1,5 +1,7 @@
 #include "platform/win32/MenuBar.h"
 
+#include <algorithm>
+
 #include "platform/win32/base/TextConversion.h"
 
 namespace korvel::win32 {
@@ -17,11 +19,21 @@ UniqueMenu makePopupMenu(const ui::Window& window, const ui::Control& menu, UINT
     return popup;
 }
 
+namespace {
+
+// A hidden menu pops up as a context menu instead.
+bool inMenuBar(const ui::Control& control) { return control.kind() == ui::ControlKind::Menu && control.visible(); }
+
+}  // namespace
+
+bool hasMenuBar(const ui::Window& window) {
+    return std::ranges::any_of(window.controls(), [](const ui::Control* control) { return inMenuBar(*control); });
+}
+
 UniqueMenu makeMenuBar(const ui::Window& window, UINT firstId) {
     UniqueMenu bar;
     for (const ui::Control* menu : window.controls()) {
-        // A hidden menu pops up as a context menu instead.
-        if (menu->kind() != ui::ControlKind::Menu || !menu->visible()) continue;
+        if (!inMenuBar(*menu)) continue;
         if (!bar) bar.reset(CreateMenu());
         UniqueMenu popup = makePopupMenu(window, *menu, firstId);
         // Once appended, the popup belongs to the bar.

@@ -11,6 +11,7 @@ namespace korvel::win32 {
 // when it has none. An item's command id is `firstId` plus the item's index among the window's
 // controls.
 UniqueMenu makeMenuBar(const ui::Window& window, UINT firstId);
+bool hasMenuBar(const ui::Window& window);
 
 // The items of `menu` as a popup menu, ids as in the bar; a disabled item is greyed.
 UniqueMenu makePopupMenu(const ui::Window& window, const ui::Control& menu, UINT firstId);

@@ -58,28 +58,51 @@ void NativeWindow::registerClass(HINSTANCE instance) {
 
 NativeWindow::NativeWindow(Win32View& view, ui::Window& model)
     : view_(view), model_(&model), dpi_(screenDpi()), cache_(dpi_, view.pictures()) {
-    createWindow();
-    if (!model.design().controlsWhenShown) createControls();
-    GetWindowRect(handle_, &knownPlace_);
-    model.userMoved(outerFrameInTwips());
+    designPlace_ = designedFrame();
+    model.userMoved(twipsRect(designPlace_));
     model.setObserver(this);
+    // A window that starts hidden costs nothing until the others' first frame is painted.
+    if (model.design().startsHidden) {
+        view_.afterFirstFrame([this] { make(); }, this);
+    } else {
+        make();
+    }
 }
 
 NativeWindow::~NativeWindow() {
     if (handle_) DestroyWindow(handle_);
 }
 
-void NativeWindow::createWindow() {
+RECT NativeWindow::designedFrame() {
     const ui::WindowDesign& design = model_->design();
     const WindowStyles styles = windowStyles(design);
     const ui::PixelRect client = ui::twipsToPixels(
         ui::Rect{design.clientLeft, design.clientTop, design.clientWidth, design.clientHeight}, dpi_);
     RECT outer{client.left, client.top, client.right, client.bottom};
-    UniqueMenu menuBar = makeMenuBar(*model_, firstControlId);
-    AdjustWindowRectEx(&outer, styles.style, menuBar ? TRUE : FALSE, styles.extendedStyle);
+    AdjustWindowRectEx(&outer, styles.style, hasMenuBar(*model_) ? TRUE : FALSE, styles.extendedStyle);
     // Half the design size still shows the caption and the first of the controls.
     fitting_ = {(styles.style & WS_THICKFRAME) != 0, (outer.right - outer.left) / 2, (outer.bottom - outer.top) / 2,
                 true};
+    return outer;
+}
+
+void NativeWindow::make() {
+    if (handle_) return;
+    createWindow();
+    if (!model_->design().startsHidden) createControls();
+    GetWindowRect(handle_, &knownPlace_);
+    // Until placed by the program, the model takes the place the window is made at.
+    if (fitting_.wholly) model_->userMoved(outerFrameInTwips());
+    if (model_->alwaysOnTop()) windowChanged(*model_, ui::WindowProperty::AlwaysOnTop);
+}
+
+void NativeWindow::createWindow() {
+    const ui::WindowDesign& design = model_->design();
+    const WindowStyles styles = windowStyles(design);
+    const ui::PixelRect placed = ui::twipsToPixels(model_->frame(), dpi_);
+    // At its design place unless the program placed it since.
+    const RECT outer = fitting_.wholly ? designPlace_ : RECT{placed.left, placed.top, placed.right, placed.bottom};
+    UniqueMenu menuBar = makeMenuBar(*model_, firstControlId);
     handle_ = CreateWindowExW(styles.extendedStyle, windowClassName, toWide(design.caption).c_str(), styles.style,
                               outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
                               view_.applicationWindow(), menuBar.get(), view_.instance(), creationParameter(*this));
@@ -260,11 +283,15 @@ void NativeWindow::placeControl(NativeControl& native) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+ui::Rect NativeWindow::twipsRect(const RECT& outer) const {
+    return {ui::pixelsToTwips(outer.left, dpi_), ui::pixelsToTwips(outer.top, dpi_),
+            ui::pixelsToTwips(outer.right - outer.left, dpi_), ui::pixelsToTwips(outer.bottom - outer.top, dpi_)};
+}
+
 ui::Rect NativeWindow::outerFrameInTwips() const {
     RECT outer;
     GetWindowRect(handle_, &outer);
-    return {ui::pixelsToTwips(outer.left, dpi_), ui::pixelsToTwips(outer.top, dpi_),
-            ui::pixelsToTwips(outer.right - outer.left, dpi_), ui::pixelsToTwips(outer.bottom - outer.top, dpi_)};
+    return twipsRect(outer);
 }
 
 NativeControl* NativeWindow::byId(UINT id) {
@@ -290,17 +317,20 @@ void NativeWindow::windowChanged(ui::Window& window, ui::WindowProperty property
     switch (property) {
         case ui::WindowProperty::Visible:
             if (window.visible()) {
+                make();
                 // Made from the models' state as it is by now; until then nothing was mirrored.
                 if (controls_.empty()) createControls();
                 bringOntoMonitors();
                 ShowWindow(handle_, SW_SHOW);
                 SetForegroundWindow(handle_);
                 view_.markStartup((model_->design().name + ": shown").c_str());
-            } else {
+            } else if (handle_) {
                 ShowWindow(handle_, SW_HIDE);
             }
             break;
         case ui::WindowProperty::Place: {
+            fitting_.wholly = false;  // a place of the program's, or stored by a user
+            if (!handle_) break;      // made there
             const ui::Rect& frame = window.frame();
             mirroringPlace_ = true;
             SetWindowPos(handle_, nullptr, ui::twipsToPixels(frame.left, dpi_), ui::twipsToPixels(frame.top, dpi_),
@@ -308,11 +338,11 @@ void NativeWindow::windowChanged(ui::Window& window, ui::WindowProperty property
                          SWP_NOZORDER | SWP_NOACTIVATE);
             mirroringPlace_ = false;
             GetWindowRect(handle_, &knownPlace_);
-            fitting_.wholly = false;  // a place of the program's, or stored by a user
             if (window.visible()) bringOntoMonitors();
             break;
         }
         case ui::WindowProperty::AlwaysOnTop:
+            if (!handle_) break;  // made so
             SetWindowPos(handle_, window.alwaysOnTop() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                          SWP_NOSIZE | SWP_NOMOVE);
             break;

@@ -36,6 +36,10 @@ public:
 private:
     LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // The outer frame at the design place, in pixels; sets how the window is fitted on screen.
+    RECT designedFrame();
+    // The window and, unless it starts hidden, its controls.
+    void make();
     void createWindow();
     void createControls();
     void createControl(NativeControl& native);
@@ -58,6 +62,7 @@ private:
     void mirrorShared(NativeControl& native, ui::ControlProperty property);
 
     RECT pixelRect(const ui::Control& control) const;
+    ui::Rect twipsRect(const RECT& outer) const;
     ui::Rect outerFrameInTwips() const;
     NativeControl* byId(UINT id);
     NativeControl* byHandle(HWND handle);
@@ -79,6 +84,7 @@ private:
     HWND toolTip_ = nullptr;
     std::vector<NativeControl> controls_;
     ui::Fitting fitting_;  // wholly while the window is at its design place
+    RECT designPlace_{};
     bool mirroringPlace_ = false;
     RECT knownPlace_{};  // on the screen, as last given to the window or reported to the model
 };

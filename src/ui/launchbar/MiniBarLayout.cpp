@@ -12,7 +12,7 @@ ControlDesign barButton(std::string name, Picture picture, int left, std::string
 
 WindowDesign miniBarWindow() {
     return {.name = "miniBar", .caption = "Korvel", .border = BorderStyle::FixedToolWindow, .showInTaskbar = true,
-            .keyPreview = true, .controlsWhenShown = true, .clientLeft = 12165, .clientTop = 735,
+            .keyPreview = true, .startsHidden = true, .clientLeft = 12165, .clientTop = 735,
             .clientWidth = 1575, .clientHeight = 375};
 }
 

@@ -15,8 +15,9 @@ class LaunchBarTest : public KorvelTest {
 protected:
     void SetUp() override {
         KorvelTest::SetUp();
-        bar = korvel->window("miniBar");
-        ASSERT_NE(bar, nullptr) << "the main window's load creates the bar, hidden";
+        ASSERT_TRUE(waitUntil([&] { return (bar = korvel->window("miniBar")) != nullptr; }))
+            << "the main window's load creates the bar, hidden, and its window once the first frame is painted";
+        EXPECT_FALSE(IsWindowVisible(bar));
     }
     void showBar() {
         click(form1, "miniOpen");
