@@ -7,15 +7,12 @@
 namespace korvel::wintest {
 namespace {
 
-// A bare window of the real view, and where the model believes it is.
-class WindowPlaceTest : public ::testing::Test {
+// A bare window of the real view.
+class ViewedWindowTest : public ::testing::Test {
 protected:
-    WindowPlaceTest() {
-        window.load();
-        handle = windowNamed("placed");
-    }
+    explicit ViewedWindowTest(ui::WindowDesign design) : window{&view, std::move(design), {}} {}
     // Hidden first: Wine waits for every visible top-level window that is destroyed.
-    ~WindowPlaceTest() override {
+    ~ViewedWindowTest() override {
         window.hide();
         window.close();
     }
@@ -24,9 +21,18 @@ protected:
     win32::PictureIcons pictures;
     win32::ApplicationWindow applicationWindow{instance, "KorvelPlaceTest", "Korvel place test"};
     win32::Win32View view{instance, applicationWindow.handle(), pictures};
-    ui::Window window{&view, ui::WindowDesign{.name = "placed", .caption = "Placed", .clientWidth = 3000,
-                                              .clientHeight = 2000},
-                      {}};
+    ui::Window window;
+};
+
+// Where the model believes the window is.
+class WindowPlaceTest : public ViewedWindowTest {
+protected:
+    WindowPlaceTest()
+        : ViewedWindowTest({.name = "placed", .caption = "Placed", .clientWidth = 3000, .clientHeight = 2000}) {
+        window.load();
+        handle = windowNamed("placed");
+    }
+
     HWND handle = nullptr;
 };
 
@@ -106,6 +112,46 @@ TEST_F(WindowPlaceTest, AMoveFromOutsideReachesTheModel) {
     pumpMessages();
     EXPECT_EQ(window.frame().left, 50 * 15);
     EXPECT_EQ(window.frame().top, 60 * 15);
+}
+
+// A window that starts hidden, as the launch bar does; its design place is 100, 100 pixels.
+class HiddenStartTest : public ViewedWindowTest {
+protected:
+    HiddenStartTest()
+        : ViewedWindowTest({.name = "late", .caption = "Late", .startsHidden = true, .clientLeft = 1500,
+                            .clientTop = 1500, .clientWidth = 3000, .clientHeight = 2000}) {
+        window.load();
+    }
+};
+
+TEST_F(HiddenStartTest, IsMadeOnceTheFirstFrameIsShownWhereTheProgramPlacedItMeanwhile) {
+    EXPECT_EQ(windowNamed("late"), nullptr);
+    window.setLeft(3000);
+    window.setTop(4500);
+    view.idle();
+    HWND handle = windowNamed("late");
+    ASSERT_NE(handle, nullptr);
+    EXPECT_FALSE(IsWindowVisible(handle));
+    RECT made;
+    GetWindowRect(handle, &made);
+    EXPECT_EQ(made.left, 200);
+    EXPECT_EQ(made.top, 300);
+    EXPECT_EQ(window.frame().left, 3000);
+    EXPECT_EQ(window.frame().width, (made.right - made.left) * 15) << "the model has the outer frame";
+}
+
+TEST_F(HiddenStartTest, IsMadeAtOnceWhenShownSoonerAtItsDesignPlace) {
+    window.show();
+    HWND handle = windowNamed("late");
+    ASSERT_NE(handle, nullptr);
+    EXPECT_TRUE(IsWindowVisible(handle));
+    RECT made;
+    GetWindowRect(handle, &made);
+    RECT client{0, 0, 0, 0};
+    MapWindowPoints(handle, nullptr, reinterpret_cast<POINT*>(&client), 1);
+    EXPECT_EQ(client.left, 100) << "the client area at the design place";
+    EXPECT_EQ(client.top, 100);
+    EXPECT_EQ(window.frame().left, made.left * 15) << "the place saved is the place seen";
 }
 
 }  // namespace
