@@ -124,34 +124,36 @@ protected:
     }
 };
 
+RECT frameOf(HWND window) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    return frame;
+}
+
 TEST_F(HiddenStartTest, IsMadeOnceTheFirstFrameIsShownWhereTheProgramPlacedItMeanwhile) {
     EXPECT_EQ(windowNamed("late"), nullptr);
     window.setLeft(3000);
     window.setTop(4500);
     view.idle();
-    HWND handle = windowNamed("late");
-    ASSERT_NE(handle, nullptr);
-    EXPECT_FALSE(IsWindowVisible(handle));
-    RECT made;
-    GetWindowRect(handle, &made);
-    EXPECT_EQ(made.left, 200);
-    EXPECT_EQ(made.top, 300);
+    HWND made = windowNamed("late");
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(IsWindowVisible(made));
+    EXPECT_EQ(frameOf(made).left, 200);
+    EXPECT_EQ(frameOf(made).top, 300);
     EXPECT_EQ(window.frame().left, 3000);
-    EXPECT_EQ(window.frame().width, (made.right - made.left) * 15) << "the model has the outer frame";
+    EXPECT_EQ(window.frame().width, (frameOf(made).right - frameOf(made).left) * 15) << "the model has the outer frame";
 }
 
 TEST_F(HiddenStartTest, IsMadeAtOnceWhenShownSoonerAtItsDesignPlace) {
     window.show();
-    HWND handle = windowNamed("late");
-    ASSERT_NE(handle, nullptr);
-    EXPECT_TRUE(IsWindowVisible(handle));
-    RECT made;
-    GetWindowRect(handle, &made);
-    RECT client{0, 0, 0, 0};
-    MapWindowPoints(handle, nullptr, reinterpret_cast<POINT*>(&client), 1);
-    EXPECT_EQ(client.left, 100) << "the client area at the design place";
-    EXPECT_EQ(client.top, 100);
-    EXPECT_EQ(window.frame().left, made.left * 15) << "the place saved is the place seen";
+    HWND made = windowNamed("late");
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(IsWindowVisible(made));
+    POINT client{0, 0};
+    ClientToScreen(made, &client);
+    EXPECT_EQ(client.x, 100) << "the client area at the design place";
+    EXPECT_EQ(client.y, 100);
+    EXPECT_EQ(window.frame().left, frameOf(made).left * 15) << "the place saved is the place seen";
 }
 
 }  // namespace
