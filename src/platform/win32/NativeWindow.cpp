@@ -343,8 +343,9 @@ void NativeWindow::windowChanged(ui::Window& window, ui::WindowProperty property
         }
         case ui::WindowProperty::AlwaysOnTop:
             if (!handle_) break;  // made so
+            // Staying on top takes no activation: a hidden window would take it from the shown one.
             SetWindowPos(handle_, window.alwaysOnTop() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                         SWP_NOSIZE | SWP_NOMOVE);
+                         SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
             break;
     }
 }
