@@ -46,8 +46,8 @@ WindowStyles windowStyles(const ui::WindowDesign& design) {
     return {style, extendedStyle};
 }
 
-bool hasWindowOfItsOwn(const NativeControl& native) {
-    return nativeKind(native.model->kind()).nativeClass(native.model->design()).name != nullptr;
+bool hasWindowOfItsOwn(const ui::Control& control) {
+    return nativeKind(control.kind()).nativeClass(control.design()).name != nullptr;
 }
 
 }  // namespace
@@ -119,7 +119,9 @@ void NativeWindow::createWindow() {
 void NativeWindow::createControls() {
     UINT id = firstControlId;
     for (ui::Control* control : model_->controls()) {
-        controls_.push_back(NativeControl{.model = control, .window = handle_, .id = id++});
+        // One without a window of its own has nothing to make.
+        controls_.push_back(
+            NativeControl{.model = control, .window = handle_, .id = id++, .made = !hasWindowOfItsOwn(*control)});
         control->setObserver(this);
     }
     // What the first frame shows is made now, the rest once that frame is painted, or sooner
@@ -130,9 +132,6 @@ void NativeWindow::createControls() {
             createControl(*native);
             native->stacked = true;
         }
-    }
-    for (NativeControl& native : controls_) {
-        if (!hasWindowOfItsOwn(native)) native.made = true;
     }
     view_.markStartup((model_->design().name + ": controls").c_str());
     refreshVisibility();
@@ -201,7 +200,7 @@ void NativeWindow::applyFont(NativeControl& native, BOOL redraw) {
 std::vector<NativeControl*> NativeWindow::designedStacking() {
     std::vector<NativeControl*> order;
     auto take = [&order](NativeControl& native, Stacking stacking) {
-        if (nativeKind(native.model->kind()).stacking() == stacking && hasWindowOfItsOwn(native)) {
+        if (nativeKind(native.model->kind()).stacking() == stacking && hasWindowOfItsOwn(*native.model)) {
             order.push_back(&native);
         }
     };

@@ -15,8 +15,8 @@ StartupTimes::StartupTimes() {
     wchar_t path[MAX_PATH];
     const DWORD length = GetEnvironmentVariableW(L"KORVEL_STARTUP_TIMES", path, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) return;
-    const HANDLE file = CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return;
     file_.reset(file);
     FILETIME created, exited, kernel, user;
