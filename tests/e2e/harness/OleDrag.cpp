@@ -76,9 +76,15 @@ bool moveOnto(HWND target) {
     });
 }
 
+// OLE marks a registered target with this window property, which other processes can read.
+bool takesDrops(HWND target) { return GetPropW(target, L"OleDropTargetInterface") != nullptr; }
+
 }  // namespace
 
 DropOutcome dragAndDrop(const DragData& data, HWND target) {
+    // Korvel registers its targets once its first frame is painted; a hand that fast would
+    // drop before it, a person never does.
+    waitUntil([&] { return takesDrops(target); });
     const win32::OleSession session;
     const ComReference<IDataObject> dataObject = makeDataObject(data);
     const ComReference<SignalledDropSource> source(new SignalledDropSource(target));
