@@ -13,7 +13,7 @@ endif()
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 include(cmake/DelayLoadedLibraries.cmake)
-foreach(library gdiplus ole32 shell32 shlwapi comctl32 comdlg32 uxtheme)
+foreach(library ole32 shell32 shlwapi comctl32 comdlg32 uxtheme)
   korvel_delay_loaded(${library})
 endforeach()
 
@@ -27,7 +27,7 @@ add_win32_library(korvel_win32_base src/platform/win32/base user32 kernel32)
 add_win32_library(korvel_process_win32 src/process/win32 korvel_win32_base korvel_core
                   korvel_delay_loaded_shell32 korvel_delay_loaded_shlwapi)
 add_win32_library(korvel_settings_win32 src/settings/win32 korvel_win32_base advapi32)
-add_win32_library(korvel_artwork src/platform/win32/artwork korvel_win32_base korvel_delay_loaded_gdiplus gdi32)
+add_win32_library(korvel_artwork src/platform/win32/artwork korvel_win32_base korvel_core gdi32)
 
 file(GLOB view_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/win32/*.cpp
      ${CMAKE_SOURCE_DIR}/src/app/win32/*.cpp)

@@ -111,8 +111,14 @@ void NativeWindow::createWindow() {
     view_.markStartup((design.name + ": window").c_str());
     // A tool window shows no icon, neither in its caption nor among the windows to switch to.
     if (styles.extendedStyle & WS_EX_TOOLWINDOW) return;
-    SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(view_.windowIcon(bigWindowIconPixels)));
     SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(view_.windowIcon(smallWindowIconPixels)));
+    // Shown by the task switcher only, never in the first frame.
+    view_.afterFirstFrame(
+        [this] {
+            const HICON big = view_.windowIcon(bigWindowIconPixels);
+            SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+        },
+        this);
     view_.markStartup((design.name + ": window icons").c_str());
 }
 

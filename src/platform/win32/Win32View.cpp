@@ -25,10 +25,15 @@ Win32View::Win32View(HINSTANCE instance, HWND applicationWindow, PictureIcons& p
 
 void drawPicturesAhead(PictureIcons& pictures) {
     using ui::Picture;
-    pictures.drawAhead({smallWindowIconPixels, bigWindowIconPixels},
-                        {Picture::CompileAndOpen6, Picture::CompileAndOpen7, Picture::CompileAndOpen8,
-                         Picture::SwitchWindows, Picture::OpenOnly6, Picture::OpenOnly7, Picture::OpenOnly8},
-                        designedPicturePixels(screenDpi()));
+    const int picturePixels = designedPicturePixels(screenDpi());
+    std::vector<PictureIcons::Drawing> plan{{std::nullopt, smallWindowIconPixels}};
+    for (const Picture picture : {Picture::CompileAndOpen6, Picture::CompileAndOpen7, Picture::CompileAndOpen8,
+                                  Picture::SwitchWindows, Picture::OpenOnly6, Picture::OpenOnly7, Picture::OpenOnly8}) {
+        plan.push_back({picture, picturePixels});
+    }
+    // Only the task switcher shows the big one, and not in the first frame.
+    plan.push_back({std::nullopt, bigWindowIconPixels});
+    pictures.drawAhead(plan);
 }
 
 void Win32View::attach(ui::Window& window) {

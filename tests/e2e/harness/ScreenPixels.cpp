@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "harness/Environment.h"
+#include "harness/GdiplusHeaders.h"
+#include "harness/GdiplusSession.h"
 #include "harness/Harness.h"
-#include "platform/win32/artwork/GdiplusHeaders.h"
-#include "platform/win32/artwork/GdiplusSession.h"
 #include "platform/win32/base/TextConversion.h"
 
 namespace korvel::e2e {
@@ -21,7 +21,7 @@ ScreenPixels::ScreenPixels(HWND window, const std::string& name) {
     const std::wstring folder = environmentVariable(L"KORVEL_SCREENSHOTS");
     if (folder.empty()) return;
     const std::wstring path = folder + L"\\" + win32::toWide(name) + L".png";
-    win32::GdiplusSession session;
+    const GdiplusSession session;
     Gdiplus::Bitmap shot(path.c_str());
     const int width = area_.right - area_.left;
     const int height = area_.bottom - area_.top;

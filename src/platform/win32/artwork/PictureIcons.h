@@ -4,19 +4,19 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "model/Picture.h"
-#include "platform/win32/artwork/GdiplusSession.h"
 #include "platform/win32/base/UniqueHandle.h"
 
 namespace korvel::win32 {
 
-// Every picture of the program, drawn once per size on first use and kept while this lives, in
-// one GDI+ session that lasts as long: drawing a picture costs milliseconds.
+// Every picture of the program, drawn once per size on first use and kept while this lives:
+// drawing a picture costs milliseconds.
 class PictureIcons {
 public:
     PictureIcons() = default;
@@ -27,11 +27,15 @@ public:
     // Empty for None.
     HICON picture(ui::Picture picture, int pixelSize);
     HICON windowIcon(int pixelSize);
+    // One icon to draw ahead: `picture` at `pixelSize`, or the window icon when it has none.
+    struct Drawing {
+        std::optional<ui::Picture> picture;
+        int pixelSize;
+    };
     // Draws these, in this order, on a thread of its own while the caller goes on: a request
-    // for one of them waits until it is drawn, one for any other picture until all are, so that
-    // GDI+ has one user at a time. Called once, before any request.
-    void drawAhead(const std::vector<int>& windowIconSizes, const std::vector<ui::Picture>& pictures,
-                   int picturePixelSize);
+    // for one of them waits until it is drawn; any other is drawn at once. Called once, before
+    // any request.
+    void drawAhead(const std::vector<Drawing>& plan);
 
 private:
     using Key = std::pair<int, int>;  // by picture (or the window icon) and size
@@ -40,14 +44,12 @@ private:
         std::condition_variable drawn;
         std::set<Key> planned;
         std::map<Key, UniqueIcon> icons;
-        std::unique_ptr<GdiplusSession> session;
         bool finished = false;
     };
     template <typename Make>
     HICON kept(int key, int pixelSize, Make make);
     void takeDrawnAhead(const Key& key);
 
-    std::unique_ptr<GdiplusSession> session_;
     std::map<Key, UniqueIcon> icons_;
     std::shared_ptr<DrawnAhead> drawnAhead_;
     std::thread drawing_;

@@ -1,8 +1,8 @@
-#include "platform/win32/artwork/GdiplusSession.h"
+#include "harness/GdiplusSession.h"
 
-#include "platform/win32/artwork/GdiplusHeaders.h"
+#include "harness/GdiplusHeaders.h"
 
-namespace korvel::win32 {
+namespace korvel::e2e {
 
 GdiplusSession::GdiplusSession() {
     const Gdiplus::GdiplusStartupInput input;
@@ -13,4 +13,4 @@ GdiplusSession::~GdiplusSession() {
     if (token_ != 0) Gdiplus::GdiplusShutdown(token_);
 }
 
-}  // namespace korvel::win32
+}  // namespace korvel::e2e

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace korvel::win32 {
+namespace korvel::e2e {
 
 // Keeps GDI+ started while it lives; sessions nest, GDI+ counts them.
 class GdiplusSession {
@@ -18,4 +18,4 @@ private:
     ULONG_PTR token_ = 0;
 };
 
-}  // namespace korvel::win32
+}  // namespace korvel::e2e

@@ -1,8 +1,5 @@
-#include "platform/win32/artwork/IconCanvas.h"
+#include "platform/win32/artwork/PixelIcon.h"
 
-#include "platform/win32/artwork/Oversampling.h"
-
-#include <algorithm>
 #include <cstring>
 
 namespace korvel::win32 {
@@ -12,7 +9,7 @@ UniqueGdiObject makeColourBitmap(int size, const std::vector<std::uint32_t>& pix
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = size;
-    info.bmiHeader.biHeight = -size;  // top-down, like the canvas
+    info.bmiHeader.biHeight = -size;  // top row first
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
@@ -36,28 +33,11 @@ UniqueGdiObject makeMaskBitmap(int size, const std::vector<std::uint32_t>& pixel
     return UniqueGdiObject(::CreateBitmap(size, size, 1, 1, bits.data()));
 }
 
-// Up to eight by eight samples a pixel; fewer for large icons, whose drawing stays within 320
-// pixels a side, since Wine draws slowly and a large icon needs fewer to look smooth.
-int oversamplingFor(int pixelSize) { return std::clamp(320 / pixelSize, 1, 8); }
-
 }  // namespace
 
-IconCanvas::IconCanvas(int pixelSize)
-    : pixelSize_(pixelSize),
-      oversampling_(oversamplingFor(pixelSize)),
-      pixels_(static_cast<size_t>(pixelSize * oversampling_) * (pixelSize * oversampling_), 0),
-      bitmap_(pixelSize * oversampling_, pixelSize * oversampling_, pixelSize * oversampling_ * 4,
-              PixelFormat32bppARGB, reinterpret_cast<BYTE*>(pixels_.data())),
-      graphics_(&bitmap_) {
-    graphics_.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-    graphics_.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
-}
-
-UniqueIcon IconCanvas::toIcon() {
-    graphics_.Flush(Gdiplus::FlushIntentionSync);
-    const std::vector<std::uint32_t> iconPixels = shrinkImage(pixels_, pixelSize_, oversampling_);
-    const UniqueGdiObject colour = makeColourBitmap(pixelSize_, iconPixels);
-    const UniqueGdiObject mask = makeMaskBitmap(pixelSize_, iconPixels);
+UniqueIcon iconFromPixels(int size, const std::vector<std::uint32_t>& pixels) {
+    const UniqueGdiObject colour = makeColourBitmap(size, pixels);
+    const UniqueGdiObject mask = makeMaskBitmap(size, pixels);
     if (!colour || !mask) return UniqueIcon();
     ICONINFO info{};
     info.fIcon = TRUE;
