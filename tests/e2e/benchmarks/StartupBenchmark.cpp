@@ -68,11 +68,10 @@ private:
 double korvelStart(SIZE& size, StartupPhases& phases) {
     const Clock::time_point start = Clock::now();
     KorvelProcess korvel;
-    HWND form1 = nullptr;
-    const double took = millisecondsUntil(start, [&] {
-        form1 = korvel.window("Form1");
-        return form1 && IsWindowVisible(form1);
-    });
+    // Looked for as the bare window is, so that both pay the same for being watched: the options
+    // window is the only one a start shows.
+    const double took = millisecondsUntil(start, [&] { return !visibleTopLevelWindows(korvel.id()).empty(); });
+    const HWND form1 = korvel.window("Form1");
     RECT frame;
     GetWindowRect(form1, &frame);
     size = {frame.right - frame.left, frame.bottom - frame.top};
