@@ -4,6 +4,7 @@
 #include <ole2.h>
 
 #include <optional>
+#include <thread>
 
 #include "app/Main.h"
 #include "app/Program.h"
@@ -36,6 +37,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // Drawn while the common controls load and the options window is made.
     win32::PictureIcons pictures;
     win32::drawPicturesAhead(pictures);
+    // The common controls, and the theme they bring, take long to load: they load while the
+    // application window is made, which spends much of its time waiting on the system.
+    std::thread commonControlsLoad([] { LoadLibraryW(L"comctl32.dll"); });
     // Drag and drop needs OLE on this thread for the program's whole life, from the drop
     // targets' registration on, which waits until the first frame is shown.
     std::optional<win32::OleSession> ole;
@@ -44,6 +48,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     win32::Win32View view(instance, applicationWindow.handle(), pictures, &startupTimes);
     view.afterFirstFrame([&ole] { ole.emplace(); });
     startupTimes.mark("window classes");
+    commonControlsLoad.join();
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
     startupTimes.mark("common controls");
