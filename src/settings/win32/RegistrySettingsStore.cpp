@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "platform/win32/base/TextConversion.h"
-#include "platform/win32/base/UniqueHandle.h"
 
 namespace korvel::settings {
 namespace {
@@ -14,22 +13,35 @@ std::wstring sectionPath(const std::string& application, const std::string& sect
 
 }  // namespace
 
+HKEY RegistrySettingsStore::openSection(const std::wstring& path) const {
+    if (const auto open = openSections_.find(path); open != openSections_.end()) return open->second.get();
+    win32::UniqueRegistryKey sectionKey;
+    // An absent section is not remembered: a write may make it.
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_QUERY_VALUE, sectionKey.put()) != ERROR_SUCCESS) {
+        return nullptr;
+    }
+    return openSections_.emplace(path, std::move(sectionKey)).first->second.get();
+}
+
 std::string RegistrySettingsStore::readSetting(const std::string& application, const std::string& section,
                                                const std::string& key) const {
-    const std::wstring path = sectionPath(application, section);
+    const HKEY sectionKey = openSection(sectionPath(application, section));
+    if (!sectionKey) return {};
     const std::wstring name = win32::toWide(key);
+    // Most values fit the first try; a longer one is read again at its size.
+    std::wstring text(MAX_PATH, L'\0');
+    DWORD type = 0;
+    DWORD size = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+    LSTATUS status = RegQueryValueExW(sectionKey, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(text.data()),
+                                      &size);
+    if (status == ERROR_MORE_DATA) {
+        text.resize(size / sizeof(wchar_t) + 1);
+        size = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+        status = RegQueryValueExW(sectionKey, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(text.data()),
+                                  &size);
+    }
     // A value of another type is not what this store writes: it reads as absent.
-    constexpr DWORD textOnly = RRF_RT_REG_SZ;
-    DWORD size = 0;
-    if (RegGetValueW(HKEY_CURRENT_USER, path.c_str(), name.c_str(), textOnly, nullptr, nullptr, &size) !=
-        ERROR_SUCCESS) {
-        return {};
-    }
-    std::wstring text(size / sizeof(wchar_t), L'\0');
-    if (RegGetValueW(HKEY_CURRENT_USER, path.c_str(), name.c_str(), textOnly, nullptr, text.data(), &size) !=
-        ERROR_SUCCESS) {
-        return {};
-    }
+    if (status != ERROR_SUCCESS || type != REG_SZ) return {};
     text.resize(size / sizeof(wchar_t));
     while (!text.empty() && text.back() == L'\0') text.pop_back();
     return win32::toUtf8(text);
@@ -37,9 +49,12 @@ std::string RegistrySettingsStore::readSetting(const std::string& application, c
 
 void RegistrySettingsStore::writeSetting(const std::string& application, const std::string& section,
                                          const std::string& key, const std::string& text) {
+    const std::wstring path = sectionPath(application, section);
+    // Read through a key opened afresh from now on, in case the section was made anew meanwhile.
+    openSections_.erase(path);
     win32::UniqueRegistryKey sectionKey;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, sectionPath(application, section).c_str(), 0, nullptr,
-                        REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, sectionKey.put(), nullptr) != ERROR_SUCCESS) {
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr,
+                        sectionKey.put(), nullptr) != ERROR_SUCCESS) {
         return;
     }
     const std::wstring value = win32::toWide(text);

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace korvel::settings {
 namespace {
@@ -39,11 +41,29 @@ TEST_F(RegistrySettingsStoreTest, AbsentKeyAndAbsentSectionReadEmpty) {
 
 TEST_F(RegistrySettingsStoreTest, TextsComeBackExactlyAndReplaceEarlierOnes) {
     // In turn into one key, so that each text also replaces a different one.
-    for (const char* text : {"C:\\Program Files\\mtasc\\mtasc.exe", "  two  blanks  ", "", "(leer)", "Grüße ☺", " ",
-                             "4110", ""}) {
+    const std::vector<std::string> texts{"C:\\Program Files\\mtasc\\mtasc.exe", "  two  blanks  ", "", "(leer)",
+                                         "Grüße ☺", " ", "4110", std::string(1000, 'x'), ""};
+    for (const std::string& text : texts) {
         store.writeSetting(application, "Path", "textPath1", text);
         EXPECT_EQ(store.readSetting(application, "Path", "textPath1"), text);
     }
+}
+
+TEST_F(RegistrySettingsStoreTest, AValueOfAnotherTypeReadsEmpty) {
+    store.writeSetting(application, "Path", "textAs", "Main.as");
+    const DWORD number = 4110;
+    RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\KorvelTest\\Path", L"frameRate", REG_DWORD, &number,
+                    sizeof number);
+    EXPECT_EQ(store.readSetting(application, "Path", "frameRate"), "");
+    EXPECT_EQ(store.readSetting(application, "Path", "textAs"), "Main.as");
+}
+
+TEST_F(RegistrySettingsStoreTest, ASectionMadeAnewAfterAReadIsReadAnew) {
+    store.writeSetting(application, "Path", "textAs", "Main.as");
+    EXPECT_EQ(store.readSetting(application, "Path", "textAs"), "Main.as");
+    deleteTestKey();
+    store.writeSetting(application, "Path", "textAs", "Other.as");
+    EXPECT_EQ(store.readSetting(application, "Path", "textAs"), "Other.as");
 }
 
 TEST_F(RegistrySettingsStoreTest, TextIsAStringValueWhereOtherProgramsFindIt) {
