@@ -89,6 +89,10 @@ TEST(StartupBenchmark, StartAndSecondStart) {
     clearStoredSettings();
     StartupPhases startPhases;
     SIZE form1Size{};
+    // Left out of the figures: it gives the bare window its size from the first round on, and
+    // no round measures a start with the system's caches cold.
+    korvelStart(form1Size, startPhases);
+    startPhases.forgetStarts();
     const wintest::PairedMedians start = wintest::pairedMedians([&] { return korvelStart(form1Size, startPhases); },
                                                                 [&] { return bareWindowStart(form1Size); });
     wintest::printFigure("start until the options window is visible", start.korvel, "ms",

@@ -16,6 +16,8 @@ public:
 
     // Waits until a start has marked `last`, then keeps what it marked up to there as one start's.
     void takeStart(const std::string& last);
+    // Leaves the starts taken so far out of the figures.
+    void forgetStarts() { starts_.clear(); }
     // The median of each step over the starts taken, with the median time since the process was
     // created, in the order of the first start's marks.
     void print(const char* what) const;
