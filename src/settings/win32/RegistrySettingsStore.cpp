@@ -31,14 +31,15 @@ std::string RegistrySettingsStore::readSetting(const std::string& application, c
     // Most values fit the first try; a longer one is read again at its size.
     std::wstring text(MAX_PATH, L'\0');
     DWORD type = 0;
-    DWORD size = static_cast<DWORD>(text.size() * sizeof(wchar_t));
-    LSTATUS status = RegQueryValueExW(sectionKey, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(text.data()),
-                                      &size);
+    DWORD size = 0;
+    const auto query = [&] {
+        size = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+        return RegQueryValueExW(sectionKey, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &size);
+    };
+    LSTATUS status = query();
     if (status == ERROR_MORE_DATA) {
         text.resize(size / sizeof(wchar_t) + 1);
-        size = static_cast<DWORD>(text.size() * sizeof(wchar_t));
-        status = RegQueryValueExW(sectionKey, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(text.data()),
-                                  &size);
+        status = query();
     }
     // A value of another type is not what this store writes: it reads as absent.
     if (status != ERROR_SUCCESS || type != REG_SZ) return {};
@@ -58,8 +59,8 @@ void RegistrySettingsStore::writeSetting(const std::string& application, const s
         return;
     }
     const std::wstring value = win32::toWide(text);
-    RegSetValueExW(sectionKey.get(), win32::toWide(key).c_str(), 0, REG_SZ,
-                   reinterpret_cast<const BYTE*>(value.c_str()), static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+    RegSetValueExW(sectionKey.get(), win32::toWide(key).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                   static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
 }
 
 }  // namespace korvel::settings
