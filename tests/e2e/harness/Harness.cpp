@@ -90,7 +90,8 @@ HWND KorvelProcess::waitForVisibleWindow(const std::string& name) const {
         found = window(name);
         return found && IsWindowVisible(found);
     });
-    // Shown, and then painted with what comes after the first frame done: drop targets, tool tips.
+    // Shown and painted. Wine's WaitForInputIdle returns before the work put off until the first
+    // frame (late controls, drop targets) is done: what looks for that work waits for it itself.
     if (found) WaitForInputIdle(process_.get(), 5000);
     return found;
 }

@@ -8,19 +8,20 @@
 #include <ostream>
 #include <vector>
 
+#include "support/ArgbChannels.h"
 #include "support/CaseNames.h"
 
 namespace korvel::artwork {
 namespace {
 
+using test_support::alphaOf;
+using test_support::blueOf;
+using test_support::redOf;
+
 constexpr int size = 20;  // one pixel a design unit
 constexpr Colour red{255, 255, 0, 0};
 constexpr Colour blue{255, 0, 0, 255};
 const Rect wholeSquare{0, 0, designSize, designSize};
-
-int alphaOf(std::uint32_t pixel) { return static_cast<int>(pixel >> 24); }
-int redOf(std::uint32_t pixel) { return static_cast<int>((pixel >> 16) & 0xFF); }
-int blueOf(std::uint32_t pixel) { return static_cast<int>(pixel & 0xFF); }
 
 std::uint32_t pixelAt(const std::vector<std::uint32_t>& pixels, int x, int y) { return pixels[y * size + x]; }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "support/ArgbChannels.h"
+
 namespace korvel::win32::testing {
 
 // An icon's colour bitmap read back as straight ARGB, top row first.
@@ -18,9 +20,9 @@ struct IconPixels {
 
 IconPixels readIconPixels(HICON icon);
 
-inline int alphaOf(std::uint32_t pixel) { return pixel >> 24; }
-inline int redOf(std::uint32_t pixel) { return (pixel >> 16) & 0xFF; }
-inline int greenOf(std::uint32_t pixel) { return (pixel >> 8) & 0xFF; }
-inline int blueOf(std::uint32_t pixel) { return pixel & 0xFF; }
+using test_support::alphaOf;
+using test_support::blueOf;
+using test_support::greenOf;
+using test_support::redOf;
 
 }  // namespace korvel::win32::testing
