@@ -29,6 +29,7 @@ void Window::load() {
     state_ = WindowState::Loaded;
     if (host_) host_->attach(*this);
     if (Load) Load();
+    if (state_ == WindowState::Loaded && observer_) observer_->windowLoaded(*this);
 }
 
 void Window::show() {

@@ -19,6 +19,8 @@ class WindowObserver {
 public:
     virtual ~WindowObserver() = default;
     virtual void windowChanged(Window& window, WindowProperty property) = 0;
+    // The window's Load has run: what it changed is the state to start from.
+    virtual void windowLoaded(Window& window) = 0;
     virtual void windowClosed(Window& window) = 0;
 };
 

@@ -62,11 +62,7 @@ NativeWindow::NativeWindow(Win32View& view, ui::Window& model)
     model.userMoved(twipsRect(designPlace_));
     model.setObserver(this);
     // A window that starts hidden costs nothing until the others' first frame is painted.
-    if (model.design().startsHidden) {
-        view_.afterFirstFrame([this] { make(); }, this);
-    } else {
-        make();
-    }
+    if (model.design().startsHidden) view_.afterFirstFrame([this] { make(); }, this);
 }
 
 NativeWindow::~NativeWindow() {
@@ -370,6 +366,11 @@ void NativeWindow::bringOntoMonitors() {
     GetWindowRect(handle_, &knownPlace_);
     // The model takes the place it is seen at, so that this is the place saved.
     model_->userMoved(outerFrameInTwips());
+}
+
+void NativeWindow::windowLoaded(ui::Window& window) {
+    // Made as the load left it, rather than made first and then changed a message at a time.
+    if (!window.design().startsHidden) make();
 }
 
 void NativeWindow::windowClosed(ui::Window& /*window*/) {

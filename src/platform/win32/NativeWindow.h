@@ -28,6 +28,7 @@ public:
     ui::Window* model() const { return model_; }
 
     void windowChanged(ui::Window& window, ui::WindowProperty property) override;
+    void windowLoaded(ui::Window& window) override;
     void windowClosed(ui::Window& window) override;
     void controlChanged(ui::Control& control, ui::ControlProperty property) override;
 
