@@ -34,9 +34,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     win32::Win32HandOff handOff(platform::applicationTitle, startupTimes);
     app::handOffToRunningInstance(handOff);
 
-    // Drawn while the common controls load and the options window is made.
     win32::PictureIcons pictures;
-    win32::drawPicturesAhead(pictures);
     // The common controls, and the theme they bring, take long to load: they load while the
     // application window is made, which spends much of its time waiting on the system.
     std::thread commonControlsLoad([] { LoadLibraryW(L"comctl32.dll"); });
@@ -45,6 +43,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     std::optional<win32::OleSession> ole;
     win32::ApplicationWindow applicationWindow(instance, app::applicationWindowClass, handOff.applicationTitle());
     startupTimes.mark("application window");
+    // Drawn while the options window is made. Not sooner: the drawing's first calls to the system
+    // would wait, and make the first window wait, while the system sets up the display.
+    win32::drawPicturesAhead(pictures);
     win32::Win32View view(instance, applicationWindow.handle(), pictures, &startupTimes);
     view.afterFirstFrame([&ole] { ole.emplace(); });
     startupTimes.mark("window classes");
