@@ -35,6 +35,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     app::handOffToRunningInstance(handOff);
 
     win32::PictureIcons pictures;
+    // The first call that needs the display sets it up, loading the display driver meanwhile:
+    // under Wine a library that loads on another thread at that time can deadlock with it.
+    GetSystemMetrics(SM_CXSCREEN);
+    startupTimes.mark("display");
     // The common controls, and the theme they bring, take long to load: they load while the
     // application window is made, which spends much of its time waiting on the system.
     std::thread commonControlsLoad([] { LoadLibraryW(L"comctl32.dll"); });
