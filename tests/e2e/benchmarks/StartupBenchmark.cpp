@@ -30,9 +30,17 @@ using wintest::millisecondsSince;
 constexpr const char* startedMark = "work put off until then";
 constexpr const char* handedOverMark = "handed over";
 
-// The figure is in milliseconds: polled at about that step.
+// The figure is in milliseconds: polled at about that step. What never comes fails the
+// benchmark rather than holding it up.
 double millisecondsUntil(Clock::time_point start, const std::function<bool()>& condition) {
-    while (!condition()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    constexpr auto patience = std::chrono::seconds(30);
+    while (!condition()) {
+        if (Clock::now() - start > patience) {
+            ADD_FAILURE() << "not reached within " << patience.count() << " s";
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return millisecondsSince(start);
 }
 
