@@ -27,6 +27,10 @@ inline Rect rectBetween(float left, float top, float right, float bottom) {
     return {left, top, right - left, bottom - top};
 }
 
+// How far along the line from `from` to `to` the point nearest `point` lies: 0 at `from`, 1 at
+// `to`, kept within those.
+float fractionAlong(Point point, Point from, Point to);
+
 // Straight (not premultiplied) alpha, as the icons are stored.
 struct Colour {
     std::uint8_t alpha, red, green, blue;

@@ -30,12 +30,7 @@ Paint solid(Colour colour) {
 }
 
 Paint linearGradient(Point from, Point to, Colour fromColour, Colour toColour) {
-    const float alongX = to.x - from.x, alongY = to.y - from.y;
-    const float length = alongX * alongX + alongY * alongY;
-    return [=](Point point) {
-        const float t = length > 0 ? ((point.x - from.x) * alongX + (point.y - from.y) * alongY) / length : 0.0f;
-        return mix(fromColour, toColour, std::clamp(t, 0.0f, 1.0f));
-    };
+    return [=](Point point) { return mix(fromColour, toColour, fractionAlong(point, from, to)); };
 }
 
 Paint verticalGradient(const Rect& bounds, Colour top, Colour bottom) {

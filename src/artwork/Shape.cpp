@@ -25,12 +25,8 @@ Rect unionOf(const Rect& one, const Rect& other) {
 }
 
 float squaredDistanceToSegment(Point point, Point start, Point end) {
-    const float alongX = end.x - start.x, alongY = end.y - start.y;
-    const float length = alongX * alongX + alongY * alongY;
-    const float t =
-        length > 0 ? std::clamp(((point.x - start.x) * alongX + (point.y - start.y) * alongY) / length, 0.0f, 1.0f)
-                   : 0.0f;
-    const float dx = point.x - (start.x + t * alongX), dy = point.y - (start.y + t * alongY);
+    const float t = fractionAlong(point, start, end);
+    const float dx = point.x - (start.x + t * (end.x - start.x)), dy = point.y - (start.y + t * (end.y - start.y));
     return dx * dx + dy * dy;
 }
 

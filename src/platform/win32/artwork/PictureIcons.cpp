@@ -8,28 +8,30 @@ namespace {
 // The key of the window icon, beside the pictures' own.
 constexpr int windowIconKey = -1;
 
+UniqueIcon drawn(int key, int pixelSize) {
+    if (key == windowIconKey) return makeWindowIcon(pixelSize);
+    return makePictureIcon(static_cast<ui::Picture>(key), pixelSize);
+}
+
 }  // namespace
 
 PictureIcons::~PictureIcons() {
     if (drawing_.joinable()) drawing_.join();
 }
 
-template <typename Make>
-HICON PictureIcons::kept(int key, int pixelSize, Make make) {
-    takeDrawnAhead({key, pixelSize});
-    UniqueIcon& icon = icons_[{key, pixelSize}];
-    if (!icon) icon = make();
+HICON PictureIcons::kept(const Key& key) {
+    takeDrawnAhead(key);
+    UniqueIcon& icon = icons_[key];
+    if (!icon) icon = drawn(key.first, key.second);
     return icon.get();
 }
 
 HICON PictureIcons::picture(ui::Picture picture, int pixelSize) {
     if (picture == ui::Picture::None) return nullptr;
-    return kept(static_cast<int>(picture), pixelSize, [&] { return makePictureIcon(picture, pixelSize); });
+    return kept({static_cast<int>(picture), pixelSize});
 }
 
-HICON PictureIcons::windowIcon(int pixelSize) {
-    return kept(windowIconKey, pixelSize, [&] { return makeWindowIcon(pixelSize); });
-}
+HICON PictureIcons::windowIcon(int pixelSize) { return kept({windowIconKey, pixelSize}); }
 
 void PictureIcons::drawAhead(const std::vector<Drawing>& drawings) {
     std::vector<Key> plan;
@@ -40,8 +42,7 @@ void PictureIcons::drawAhead(const std::vector<Drawing>& drawings) {
     drawnAhead_->planned.insert(plan.begin(), plan.end());
     drawing_ = std::thread([plan, drawnAhead = drawnAhead_] {
         for (const auto& [key, size] : plan) {
-            UniqueIcon icon = key == windowIconKey ? makeWindowIcon(size)
-                                                   : makePictureIcon(static_cast<ui::Picture>(key), size);
+            UniqueIcon icon = drawn(key, size);
             const std::lock_guard lock(drawnAhead->mutex);
             drawnAhead->icons[{key, size}] = std::move(icon);
             drawnAhead->drawn.notify_all();

@@ -46,8 +46,7 @@ private:
         std::map<Key, UniqueIcon> icons;
         bool finished = false;
     };
-    template <typename Make>
-    HICON kept(int key, int pixelSize, Make make);
+    HICON kept(const Key& key);
     void takeDrawnAhead(const Key& key);
 
     std::map<Key, UniqueIcon> icons_;
