@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "../InProcessProgram.h"
-#include "platform/win32/base/TextConversion.h"
 #include "support/win32/WindowText.h"
 
 namespace korvel::wintest {
@@ -69,9 +68,10 @@ protected:
     win32::PictureIcons pictures;
     win32::ApplicationWindow applicationWindow{instance, "KorvelLoadTest", "Korvel load test"};
     win32::Win32View view{instance, applicationWindow.handle(), pictures};
-    ui::Window window{&view,
-                      ui::WindowDesign{.name = "loaded", .caption = "Loaded", .clientWidth = 3000, .clientHeight = 2000},
-                      {ui::ControlDesign{.name = "field", .kind = ui::ControlKind::TextBox, .place = {120, 120, 1500, 315}}}};
+    ui::Window window{
+        &view,
+        ui::WindowDesign{.name = "loaded", .caption = "Loaded", .clientWidth = 3000, .clientHeight = 2000},
+        {ui::ControlDesign{.name = "field", .kind = ui::ControlKind::TextBox, .place = {120, 120, 1500, 315}}}};
 };
 
 TEST_F(LoadedStateTest, TheNativeWindowIsMadeAsTheLoadLeftItWithoutChangesAfterwards) {
