@@ -1,12 +1,18 @@
 // Prints what a start and a second start of Korvel.exe cost, each next to the plainest program
 // doing the same work: a bare window of the options window's size, and a program that finds
-// the running instance's window, sends it one message and ends. Then the phases of both, as
-// Korvel marks them when asked to.
+// the running instance's window, sends it one message and ends. The start also next to that bare
+// window with the same children as the options window's first frame: what the platform asks
+// for the controls alone. Then the phases of both starts, as Korvel marks them when asked to.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -72,24 +78,50 @@ private:
     DWORD id_ = 0;
 };
 
-// The time until the options window of a fresh Korvel is visible; its size goes to `size`.
-double korvelStart(SIZE& size, StartupPhases& phases) {
+// The time until the options window of a fresh Korvel is visible. `look` is shown that window
+// once the start has done all its work.
+double korvelStart(StartupPhases& phases, const std::function<void(HWND form1)>& look = {}) {
     const Clock::time_point start = Clock::now();
     KorvelProcess korvel;
     // Looked for as the bare window is, so that both pay the same for being watched: the options
     // window is the only one a start shows.
     const double took = millisecondsUntil(start, [&] { return !visibleTopLevelWindows(korvel.id()).empty(); });
-    const HWND form1 = korvel.window("Form1");
-    RECT frame;
-    GetWindowRect(form1, &frame);
-    size = {frame.right - frame.left, frame.bottom - frame.top};
     phases.takeStart(startedMark);
+    if (look) look(korvel.window("Form1"));
     return took;
 }
 
-double bareWindowStart(SIZE size) {
+SIZE outerSize(HWND window) {
+    RECT frame;
+    GetWindowRect(window, &frame);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// The children that the first frame of `form1` shows, top to bottom, as bare_controls reads them.
+std::string shownChildrenList(HWND form1) {
+    std::ostringstream list;
+    for (HWND child = GetWindow(form1, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child)) continue;
+        wchar_t className[64] = {};
+        GetClassNameW(child, className, 64);
+        const std::wstring kind = className;
+        LRESULT items = 0;
+        if (kind == WC_TABCONTROLW) items = SendMessageW(child, TCM_GETITEMCOUNT, 0, 0);
+        if (kind == WC_COMBOBOXW) items = SendMessageW(child, CB_GETCOUNT, 0, 0);
+        std::string text = support::windowText(child);
+        std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+        const RECT place = placeInParent(child);
+        list << win32::toUtf8(kind) << std::hex << '\t' << GetWindowLongW(child, GWL_STYLE) << '\t'
+             << GetWindowLongW(child, GWL_EXSTYLE) << std::dec << '\t' << place.left << '\t' << place.top << '\t'
+             << place.right - place.left << '\t' << place.bottom - place.top << '\t' << items << '\t' << text << '\n';
+    }
+    return list.str();
+}
+
+double bareWindowStart(const std::wstring& program, SIZE size, const std::wstring& moreArguments = L"") {
     const Clock::time_point start = Clock::now();
-    StartedProgram bare(besideThisProgram(L"bare_window.exe"), std::to_wstring(size.cx) + L" " + std::to_wstring(size.cy));
+    StartedProgram bare(besideThisProgram(program),
+                        std::to_wstring(size.cx) + L" " + std::to_wstring(size.cy) + moreArguments);
     return millisecondsUntil(start, [&] { return !visibleTopLevelWindows(bare.id()).empty(); });
 }
 
@@ -97,16 +129,26 @@ TEST(StartupBenchmark, StartAndSecondStart) {
     clearStoredSettings();
     StartupPhases startPhases;
     SIZE form1Size{};
-    // Left out of the figures: it gives the bare window its size from the first round on, and
-    // no round measures a start with the system's caches cold.
-    korvelStart(form1Size, startPhases);
+    StandinWorkspace workspace;
+    const std::wstring childrenFile = win32::toWide(workspace.path("first frame.txt"));
+    // Left out of the figures: it gives the baselines the options window's size and children from
+    // the first round on, and no round measures a start with the system's caches cold.
+    korvelStart(startPhases, [&](HWND form1) {
+        form1Size = outerSize(form1);
+        std::ofstream(childrenFile.c_str(), std::ios::binary) << shownChildrenList(form1);
+    });
     startPhases.forgetStarts();
-    const wintest::PairedMedians start = wintest::pairedMedians([&] { return korvelStart(form1Size, startPhases); },
-                                                                [&] { return bareWindowStart(form1Size); });
+    const wintest::PairedMedians start = wintest::pairedMedians(
+        [&] { return korvelStart(startPhases); }, [&] { return bareWindowStart(L"bare_window.exe", form1Size); });
     wintest::printFigure("start until the options window is visible", start.korvel, "ms",
                          "a bare Win32 window of the same size:", start.baseline);
+    // Not a goal: how near the start comes to what its controls cost the platform.
+    const wintest::PairedMedians startBesideControls = wintest::pairedMedians(
+        [&] { return korvelStart(startPhases); },
+        [&] { return bareWindowStart(L"bare_controls.exe", form1Size, L" \"" + childrenFile + L"\""); });
+    wintest::printFigure("the same start", startBesideControls.korvel, "ms", "that window with the same children:",
+                         startBesideControls.baseline);
 
-    StandinWorkspace workspace;
     KorvelProcess first;
     const HWND form1 = first.waitForVisibleWindow("Form1");
     ASSERT_NE(form1, nullptr);
