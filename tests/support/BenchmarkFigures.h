@@ -22,20 +22,26 @@ inline double median(std::vector<double> figures) {
     return figures[figures.size() / 2];
 }
 
-// The median of `timesMeasured` figures that `measure` gives, Korvel's and its baseline's taken
-// in turn so that neither has the colder machine.
+// The median of each measure's figures over `timesMeasured` rounds, each round taking every
+// measure in turn, so that none of them has the colder machine.
+inline std::vector<double> roundMedians(const std::vector<std::function<double()>>& measures) {
+    std::vector<std::vector<double>> figures(measures.size());
+    for (int round = 0; round < timesMeasured; ++round) {
+        for (size_t measure = 0; measure < measures.size(); ++measure) figures[measure].push_back(measures[measure]());
+    }
+    std::vector<double> medians;
+    for (std::vector<double>& figure : figures) medians.push_back(median(std::move(figure)));
+    return medians;
+}
+
+// Korvel's and its baseline's medians, taken in turn.
 struct PairedMedians {
     double korvel;
     double baseline;
 };
 inline PairedMedians pairedMedians(const std::function<double()>& korvel, const std::function<double()>& baseline) {
-    std::vector<double> korvelFigures;
-    std::vector<double> baselineFigures;
-    for (int round = 0; round < timesMeasured; ++round) {
-        baselineFigures.push_back(baseline());
-        korvelFigures.push_back(korvel());
-    }
-    return {median(std::move(korvelFigures)), median(std::move(baselineFigures))};
+    const std::vector<double> medians = roundMedians({baseline, korvel});
+    return {medians[1], medians[0]};
 }
 
 // One line of the table: what, Korvel's figure, the baseline's, and their ratio.

@@ -78,16 +78,24 @@ private:
     DWORD id_ = 0;
 };
 
+// A start is measured once the one before has gone: the desktop repaints where that one's
+// windows were, and would otherwise do it in the next start's time.
+void letTheDesktopSettle() { std::this_thread::sleep_for(std::chrono::milliseconds(500)); }
+
 // The time until the options window of a fresh Korvel is visible. `look` is shown that window
 // once the start has done all its work.
 double korvelStart(StartupPhases& phases, const std::function<void(HWND form1)>& look = {}) {
-    const Clock::time_point start = Clock::now();
-    KorvelProcess korvel;
-    // Looked for as the bare window is, so that both pay the same for being watched: the options
-    // window is the only one a start shows.
-    const double took = millisecondsUntil(start, [&] { return !visibleTopLevelWindows(korvel.id()).empty(); });
-    phases.takeStart(startedMark);
-    if (look) look(korvel.window("Form1"));
+    double took = 0;
+    {
+        const Clock::time_point start = Clock::now();
+        KorvelProcess korvel;
+        // Looked for as the bare window is, so that both pay the same for being watched: the
+        // options window is the only one a start shows.
+        took = millisecondsUntil(start, [&] { return !visibleTopLevelWindows(korvel.id()).empty(); });
+        phases.takeStart(startedMark);
+        if (look) look(korvel.window("Form1"));
+    }
+    letTheDesktopSettle();
     return took;
 }
 
@@ -119,10 +127,15 @@ std::string shownChildrenList(HWND form1) {
 }
 
 double bareWindowStart(const std::wstring& program, SIZE size, const std::wstring& moreArguments = L"") {
-    const Clock::time_point start = Clock::now();
-    StartedProgram bare(besideThisProgram(program),
-                        std::to_wstring(size.cx) + L" " + std::to_wstring(size.cy) + moreArguments);
-    return millisecondsUntil(start, [&] { return !visibleTopLevelWindows(bare.id()).empty(); });
+    double took = 0;
+    {
+        const Clock::time_point start = Clock::now();
+        StartedProgram bare(besideThisProgram(program),
+                            std::to_wstring(size.cx) + L" " + std::to_wstring(size.cy) + moreArguments);
+        took = millisecondsUntil(start, [&] { return !visibleTopLevelWindows(bare.id()).empty(); });
+    }
+    letTheDesktopSettle();
+    return took;
 }
 
 TEST(StartupBenchmark, StartAndSecondStart) {
@@ -133,21 +146,26 @@ TEST(StartupBenchmark, StartAndSecondStart) {
     const std::wstring childrenFile = win32::toWide(workspace.path("first frame.txt"));
     // Left out of the figures: it gives the baselines the options window's size and children from
     // the first round on, and no round measures a start with the system's caches cold.
+    std::string children;
     korvelStart(startPhases, [&](HWND form1) {
         form1Size = outerSize(form1);
-        std::ofstream(childrenFile.c_str(), std::ios::binary) << shownChildrenList(form1);
+        children = shownChildrenList(form1);
     });
+    std::ofstream(childrenFile.c_str(), std::ios::binary) << children;
+    const auto childCount = std::count(children.begin(), children.end(), '\n');
+    EXPECT_GT(childCount, 0) << "the options window showed no children to copy";
     startPhases.forgetStarts();
-    const wintest::PairedMedians start = wintest::pairedMedians(
-        [&] { return korvelStart(startPhases); }, [&] { return bareWindowStart(L"bare_window.exe", form1Size); });
-    wintest::printFigure("start until the options window is visible", start.korvel, "ms",
-                         "a bare Win32 window of the same size:", start.baseline);
-    // Not a goal: how near the start comes to what its controls cost the platform.
-    const wintest::PairedMedians startBesideControls = wintest::pairedMedians(
+    // Each round starts the bare window, the window with the same children and Korvel in turn.
+    const std::vector<double> start = wintest::roundMedians({
+        [&] { return bareWindowStart(L"bare_window.exe", form1Size); },
+        [&] { return bareWindowStart(L"bare_controls.exe", form1Size, L" \"" + childrenFile + L"\""); },
         [&] { return korvelStart(startPhases); },
-        [&] { return bareWindowStart(L"bare_controls.exe", form1Size, L" \"" + childrenFile + L"\""); });
-    wintest::printFigure("the same start", startBesideControls.korvel, "ms", "that window with the same children:",
-                         startBesideControls.baseline);
+    });
+    wintest::printFigure("start until the options window is visible", start[2], "ms",
+                         "a bare Win32 window of the same size:", start[0]);
+    // Not a goal: how near the start comes to what its controls cost the platform.
+    const std::string withChildren = "that window with the same " + std::to_string(childCount) + " children:";
+    wintest::printFigure("the same start", start[2], "ms", withChildren.c_str(), start[1]);
 
     KorvelProcess first;
     const HWND form1 = first.waitForVisibleWindow("Form1");
