@@ -79,23 +79,23 @@ private:
 };
 
 // A start is measured once the one before has gone: the desktop repaints where that one's
-// windows were, and would otherwise do it in the next start's time.
-void letTheDesktopSettle() { std::this_thread::sleep_for(std::chrono::milliseconds(500)); }
+// windows were, and would otherwise do it in the next start's time. Made before a start's
+// program, it waits after that program has ended.
+struct DesktopSettlesAfterwards {
+    ~DesktopSettlesAfterwards() { std::this_thread::sleep_for(std::chrono::milliseconds(500)); }
+};
 
 // The time until the options window of a fresh Korvel is visible. `look` is shown that window
 // once the start has done all its work.
 double korvelStart(StartupPhases& phases, const std::function<void(HWND form1)>& look = {}) {
-    double took = 0;
-    {
-        const Clock::time_point start = Clock::now();
-        KorvelProcess korvel;
-        // Looked for as the bare window is, so that both pay the same for being watched: the
-        // options window is the only one a start shows.
-        took = millisecondsUntil(start, [&] { return !visibleTopLevelWindows(korvel.id()).empty(); });
-        phases.takeStart(startedMark);
-        if (look) look(korvel.window("Form1"));
-    }
-    letTheDesktopSettle();
+    const DesktopSettlesAfterwards settles;
+    const Clock::time_point start = Clock::now();
+    KorvelProcess korvel;
+    // Looked for as the bare window is, so that both pay the same for being watched: the options
+    // window is the only one a start shows.
+    const double took = millisecondsUntil(start, [&] { return !visibleTopLevelWindows(korvel.id()).empty(); });
+    phases.takeStart(startedMark);
+    if (look) look(korvel.window("Form1"));
     return took;
 }
 
@@ -127,15 +127,11 @@ std::string shownChildrenList(HWND form1) {
 }
 
 double bareWindowStart(const std::wstring& program, SIZE size, const std::wstring& moreArguments = L"") {
-    double took = 0;
-    {
-        const Clock::time_point start = Clock::now();
-        StartedProgram bare(besideThisProgram(program),
-                            std::to_wstring(size.cx) + L" " + std::to_wstring(size.cy) + moreArguments);
-        took = millisecondsUntil(start, [&] { return !visibleTopLevelWindows(bare.id()).empty(); });
-    }
-    letTheDesktopSettle();
-    return took;
+    const DesktopSettlesAfterwards settles;
+    const Clock::time_point start = Clock::now();
+    StartedProgram bare(besideThisProgram(program),
+                        std::to_wstring(size.cx) + L" " + std::to_wstring(size.cy) + moreArguments);
+    return millisecondsUntil(start, [&] { return !visibleTopLevelWindows(bare.id()).empty(); });
 }
 
 TEST(StartupBenchmark, StartAndSecondStart) {
