@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 source scripts/virtual-display.sh
+source scripts/wine-environment.sh
 scripts/configure.sh
 cmake --build build --parallel "$(nproc)"
 cd build
