@@ -7,6 +7,7 @@
 #   scripts/check-fresh-root.sh [ROOT] [-- ctest options]
 #
 # Without ctest options it runs .ci/run; with them, scripts/test.sh with those options.
+# REVISION=... tests another commit than HEAD.
 set -euo pipefail
 repository=$(cd "$(dirname "$0")/.." && pwd)
 root=/var/tmp/korvel-fresh-root
@@ -22,6 +23,7 @@ fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 rm -rf "$root/root/korvel"
 git clone -q "$repository" "$root/root/korvel"
+git -C "$root/root/korvel" checkout -q "$(git -C "$repository" rev-parse "${REVISION:-HEAD}")"
 echo "Testing $(git -C "$root/root/korvel" log -1 --format='%h %s' | cut -c1-100)"
 
 # The mounts live in a namespace of their own and go with it.
