@@ -1,6 +1,8 @@
 #include "pipeline/CommandLine.h"
 
 #include "model/Window.h"
+#include "pipeline/FieldPath.h"
+#include "pipeline/InputChecks.h"
 #include "pipeline/TextLength.h"
 #include "process/CommandLineWords.h"
 
@@ -17,14 +19,13 @@ std::string commandLineWord(const std::string& path) {
 std::string composeCommandLine(const ui::Window& form) {
     auto text = [&form](const char* name) -> const std::string& { return form[name].text(); };
     auto checked = [&form](const char* name) { return form[name].checked(); };
+    auto path = [&form](const char* name) { return fieldPath(form, name); };
     auto quoted = [](const std::string& fragment, const std::string& value) { return fragment + closedByQuote(value); };
 
-    std::string line = commandLineWord(text("Text1"));
+    std::string line = commandLineWord(path("Text1"));
+    line += quoted(" -swf \"", swfTarget(form));
     if (checked("createHeader")) {
-        line += quoted(" -swf \"", text("textSwfSave"));
         line += " -header " + text("breite") + ":" + text("hoehe") + ":" + text("frameRate") + ":" + text("farbe");
-    } else {
-        line += quoted(" -swf \"", text("textSwfFind"));
     }
     // The blank after -main belongs to the fragment, so two blanks follow it: the compiler splits
     // on runs of blanks, and lines composed before must read exactly the same.
@@ -34,11 +35,12 @@ std::string composeCommandLine(const ui::Window& form) {
     if (checked("checkFrame")) line += " -frame " + text("textFrame");
     if (checked("CheckPath")) {
         for (const char* field : {"textPath1", "textPath2", "textPath3"}) {
-            if (text(field) != classPathPlaceholder) line += quoted(" -cp \"", text(field));
+            if (text(field) != classPathPlaceholder) line += quoted(" -cp \"", path(field));
         }
     }
     if (checked("checkMx")) line += " -mx";
-    if (checked("checkExclude") && !text("textExclude").empty()) line += quoted(" -exclude \"", text("textExclude"));
+    // Judged on the text as typed: a field of blanks still passes its (empty) path, as it did.
+    if (checked("checkExclude") && !text("textExclude").empty()) line += quoted(" -exclude \"", path("textExclude"));
     if (checked("checkVerbose")) line += " -v";
     // A trace function ("Class.method") or a package path of three characters or fewer is taken
     // for a field still being typed and left out, rather than breaking the compile.
@@ -47,7 +49,7 @@ std::string composeCommandLine(const ui::Window& form) {
     if (checked("checkGroup")) line += " -group";
     if (checked("checkKeep")) line += " -keep";
     if (checked("checkMsvc")) line += " -msvc";
-    line += quoted(" \"", text("textAs"));
+    line += quoted(" \"", path("textAs"));
     return line;
 }
 

@@ -89,12 +89,25 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      R"x( -cp "" -cp "(LEER)")x"},
         FragmentCase{"class paths ignored while unchecked", [](Window& f) { f["textPath1"].setText("x"); }, ""},
-        FragmentCase{"exclude of one blank passed",
+        FragmentCase{"exclude of one blank passed as an empty path",
                      [](Window& f) {
                          check(f, "checkExclude");
                          f["textExclude"].setText(" ");
                      },
-                     R"( -exclude " ")"},
+                     R"( -exclude "")"},
+        FragmentCase{"a quoted exclude file passed without its quotes",
+                     [](Window& f) {
+                         check(f, "checkExclude");
+                         f["textExclude"].setText(R"( "C:\work\exclude.txt")");
+                     },
+                     R"( -exclude "C:\work\exclude.txt")"},
+        FragmentCase{"quoted class paths with blanks around, a closing backslash still doubled",
+                     [](Window& f) {
+                         check(f, "CheckPath");
+                         f["textPath1"].setText("\"C:\\work\\classes\\\"\t");
+                         f["textPath2"].setText(R"(  C:\my classes  )");
+                     },
+                     R"x( -cp "C:\work\classes\\" -cp "C:\my classes")x"},
         FragmentCase{"empty exclude skipped", [](Window& f) { check(f, "checkExclude"); }, ""},
         FragmentCase{"trace of 3 characters skipped",
                      [](Window& f) {
@@ -140,6 +153,17 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      R"( -trace "a"b"c")"}),
     test_support::NameFromDescription{});
+
+TEST_F(CommandLineTest, QuotedAndBlankPaddedPathsComposeAsThePathsTheyEnclose) {
+    form["Text1"].setText(R"("C:\Program Files\mtasc\mtasc.exe" )");
+    form["textSwfSave"].setText("\t C:\\work\\movie.swf");
+    form["textAs"].setText(R"(" C:\work\Main.as ")");
+    EXPECT_EQ(composeCommandLine(form), R"("C:\Program Files\mtasc\mtasc.exe" -swf "C:\work\movie.swf" )"
+                                        R"(-header 550:400:12:FFFFFF "C:\work\Main.as")");
+    useExistingSwf(R"("C:\work\old.swf"  )");
+    EXPECT_EQ(composeCommandLine(form),
+              R"("C:\Program Files\mtasc\mtasc.exe" -swf "C:\work\old.swf" "C:\work\Main.as")");
+}
 
 TEST_F(CommandLineTest, EmptyCompilerPathGivesALeadingBlank) {
     form["Text1"].setText("");

@@ -158,6 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
     Reports, ReportTest,
     ::testing::Values(
         ReportCase{"compiler", "Text1", R"(C:\MTASC.EXE)", 7, true, "Please enter correct path to mttasc.exe!", 0},
+        ReportCase{"compiler with a quote after it alone", "Text1", R"(C:\mtasc\mtasc.exe" )", 7, true,
+                   "Please enter correct path to mttasc.exe!", 0},
         ReportCase{"source", "textAs", "Main.txt", 7, true, "Please enter correct path to ActionScript source file!",
                    0},
         ReportCase{"target", "textSwfSave", "movie.sw", 7, true, "Please enter correct path to target SWF file!", 0},
@@ -165,7 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"player 8 open only", "textPlayer8", "p.EXE", 8, false,
                    "Please enter correct path to FlashPlayer 8!", 3},
         ReportCase{"open-only SWF", "textNoCompile", "a.SWF", 7, false, "Please enter correct path for SWF file!",
-                   3}),
+                   3},
+        ReportCase{"player 7 of empty quotes", "textPlayer7", R"( "" )", 7, false,
+                   "Please enter correct path to FlashPlayer 7!", 3}),
     test_support::NameFromDescription{});
 
 TEST_F(WorkflowsTest, ACompilerAndASourceBothWrongReportOnlyTheCompiler) {
