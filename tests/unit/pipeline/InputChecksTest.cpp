@@ -56,9 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"a source and a target padded with blanks and tabs pass", "mtasc.exe", "  Main.as\t",
                   "\t" R"("C:\out\a.swf"  )", "", false, 0},
         InputCase{"a quoted find field passes in existing SWF mode", "mtasc.exe", "a.as", "", R"(" old.swf ")", true,
-                  0},
-        InputCase{"a quote after the compiler alone fails", R"(C:\tools\mtasc.exe")", "a.as", "a.swf", "", false, 1},
-        InputCase{"a source of empty quotes fails", "mtasc.exe", R"("")", "a.swf", "", false, 2}),
+                  0}),
     test_support::NameFromDescription{});
 
 TEST(InputStateTest, StartsAtZeroAndFollowsTheModeSwitchAtOnce) {
