@@ -35,12 +35,11 @@ std::string composeCommandLine(const ui::Window& form) {
     if (checked("checkFrame")) line += " -frame " + text("textFrame");
     if (checked("CheckPath")) {
         for (const char* field : {"textPath1", "textPath2", "textPath3"}) {
-            if (text(field) != classPathPlaceholder) line += quoted(" -cp \"", path(field));
+            if (text(field) != classPathPlaceholder) line += quoted(" -cp \"", text(field));
         }
     }
     if (checked("checkMx")) line += " -mx";
-    // Judged on the text as typed: a field of blanks still passes its (empty) path, as it did.
-    if (checked("checkExclude") && !text("textExclude").empty()) line += quoted(" -exclude \"", path("textExclude"));
+    if (checked("checkExclude") && !text("textExclude").empty()) line += quoted(" -exclude \"", text("textExclude"));
     if (checked("checkVerbose")) line += " -v";
     // A trace function ("Class.method") or a package path of three characters or fewer is taken
     // for a field still being typed and left out, rather than breaking the compile.

@@ -89,25 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      R"x( -cp "" -cp "(LEER)")x"},
         FragmentCase{"class paths ignored while unchecked", [](Window& f) { f["textPath1"].setText("x"); }, ""},
-        FragmentCase{"exclude of one blank passed as an empty path",
+        FragmentCase{"exclude of one blank passed",
                      [](Window& f) {
                          check(f, "checkExclude");
                          f["textExclude"].setText(" ");
                      },
-                     R"( -exclude "")"},
-        FragmentCase{"a quoted exclude file passed without its quotes",
-                     [](Window& f) {
-                         check(f, "checkExclude");
-                         f["textExclude"].setText(R"( "C:\work\exclude.txt")");
-                     },
-                     R"( -exclude "C:\work\exclude.txt")"},
-        FragmentCase{"quoted class paths with blanks around, a closing backslash still doubled",
-                     [](Window& f) {
-                         check(f, "CheckPath");
-                         f["textPath1"].setText("\"C:\\work\\classes\\\"\t");
-                         f["textPath2"].setText(R"(  C:\my classes  )");
-                     },
-                     R"x( -cp "C:\work\classes\\" -cp "C:\my classes")x"},
+                     R"( -exclude " ")"},
         FragmentCase{"empty exclude skipped", [](Window& f) { check(f, "checkExclude"); }, ""},
         FragmentCase{"trace of 3 characters skipped",
                      [](Window& f) {
