@@ -1,6 +1,8 @@
 #include "pipeline/CommandLine.h"
 
 #include "model/Window.h"
+#include "pipeline/FieldPath.h"
+#include "pipeline/InputChecks.h"
 #include "pipeline/TextLength.h"
 #include "process/CommandLineWords.h"
 
@@ -17,14 +19,13 @@ std::string commandLineWord(const std::string& path) {
 std::string composeCommandLine(const ui::Window& form) {
     auto text = [&form](const char* name) -> const std::string& { return form[name].text(); };
     auto checked = [&form](const char* name) { return form[name].checked(); };
+    auto path = [&form](const char* name) { return fieldPath(form, name); };
     auto quoted = [](const std::string& fragment, const std::string& value) { return fragment + closedByQuote(value); };
 
-    std::string line = commandLineWord(text("Text1"));
+    std::string line = commandLineWord(path("Text1"));
+    line += quoted(" -swf \"", swfTarget(form));
     if (checked("createHeader")) {
-        line += quoted(" -swf \"", text("textSwfSave"));
         line += " -header " + text("breite") + ":" + text("hoehe") + ":" + text("frameRate") + ":" + text("farbe");
-    } else {
-        line += quoted(" -swf \"", text("textSwfFind"));
     }
     // The blank after -main belongs to the fragment, so two blanks follow it: the compiler splits
     // on runs of blanks, and lines composed before must read exactly the same.
@@ -47,7 +48,7 @@ std::string composeCommandLine(const ui::Window& form) {
     if (checked("checkGroup")) line += " -group";
     if (checked("checkKeep")) line += " -keep";
     if (checked("checkMsvc")) line += " -msvc";
-    line += quoted(" \"", text("textAs"));
+    line += quoted(" \"", path("textAs"));
     return line;
 }
 

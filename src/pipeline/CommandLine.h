@@ -12,7 +12,8 @@ namespace korvel::pipeline {
 // and what stored settings hold, so it is never translated.
 inline constexpr const char* classPathPlaceholder = "(leer)";
 
-// The MTASC command line composed from the options window's fields, in the fixed fragment order.
+// The MTASC command line composed from the options window's fields, in the fixed fragment order;
+// a path field gives its trimmed path (FieldPath.h).
 std::string composeCommandLine(const ui::Window& form1);
 
 // A path as one word of a command line: quoted when it holds a blank, or the program would get

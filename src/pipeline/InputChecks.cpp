@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/Window.h"
+#include "pipeline/FieldPath.h"
 #include "pipeline/PlayerVersions.h"
 
 namespace korvel::pipeline {
@@ -11,21 +12,21 @@ bool endsWith(std::string_view text, std::string_view ending) {
     return text.size() >= ending.size() && text.substr(text.size() - ending.size()) == ending;
 }
 
-const std::string& swfTarget(const ui::Window& form) {
-    return form[form["createHeader"].checked() ? "textSwfSave" : "textSwfFind"].text();
+std::string swfTarget(const ui::Window& form) {
+    return fieldPath(form, form["createHeader"].checked() ? "textSwfSave" : "textSwfFind");
 }
 
 std::string playerPathField(std::int16_t version) { return "textPlayer" + std::to_string(version); }
 
 std::int16_t inputStateOf(const ui::Window& form) {
-    if (!endsWith(form["Text1"].text(), "mtasc.exe")) return 1;
-    if (!endsWith(form["textAs"].text(), ".as")) return 2;
+    if (!endsWith(fieldPath(form, "Text1"), "mtasc.exe")) return 1;
+    if (!endsWith(fieldPath(form, "textAs"), ".as")) return 2;
     return endsWith(swfTarget(form), ".swf") ? 0 : 3;
 }
 
 std::int16_t unusablePlayer(const ui::Window& form, std::int16_t version) {
     if (!isPlayerVersion(version)) return 0;
-    return endsWith(form[playerPathField(version)].text(), ".exe") ? 0 : version;
+    return endsWith(fieldPath(form, playerPathField(version)), ".exe") ? 0 : version;
 }
 
 }  // namespace korvel::pipeline

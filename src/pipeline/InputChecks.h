@@ -10,11 +10,12 @@ class Window;
 
 namespace korvel::pipeline {
 
-// Paths are judged by their ending only, character by character, case included.
+// Paths are judged by their ending only, character by character, case included; the checks
+// judge a field's trimmed path.
 bool endsWith(std::string_view text, std::string_view ending);
 
-// The field that names the SWF target: the new file's, or the existing file's.
-const std::string& swfTarget(const ui::Window& form1);
+// The SWF target's path from the field that names it: the new file's, or the existing file's.
+std::string swfTarget(const ui::Window& form1);
 // The path field of a player version's Flash Player.
 std::string playerPathField(std::int16_t version);
 

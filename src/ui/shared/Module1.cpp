@@ -1,6 +1,7 @@
 #include "ui/shared/Module1.h"
 
 #include "pipeline/CommandLine.h"
+#include "pipeline/FieldPath.h"
 #include "pipeline/InputChecks.h"
 #include "ui/shared/PlayerButtons.h"
 
@@ -15,7 +16,7 @@ std::string Module1::buildCommandLine() {
     return commandLine;
 }
 
-const std::string& Module1::sourceFile() const { return windows_.form1()["textAs"].text(); }
+std::string Module1::sourceFile() const { return pipeline::fieldPath(windows_.form1(), "textAs"); }
 
 void Module1::checkInputs() { inputState = pipeline::inputStateOf(windows_.form1()); }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "pipeline/CommandLine.h"
+#include "pipeline/FieldPath.h"
 #include "pipeline/InputChecks.h"
 #include "ui/shared/Module1.h"
 
@@ -58,7 +59,7 @@ bool Module1::compile() {
 
 void Module1::openInPlayer(std::int16_t version) {
     if (compiling_) return;
-    const std::string& swfPath = windows_.form1()["textNoCompile"].text();
+    const std::string swfPath = pipeline::fieldPath(windows_.form1(), "textNoCompile");
     if (!pipeline::endsWith(swfPath, ".swf")) {
         report("Please enter correct path for SWF file!", playersTab);
         return;
@@ -81,7 +82,7 @@ void Module1::openDroppedSwf(std::int16_t version, const std::string& path) {
 }
 
 void Module1::startPlayer(std::int16_t version, const std::string& swfPath) {
-    const std::string player = windows_.form1()[pipeline::playerPathField(version)].text();
+    const std::string player = pipeline::fieldPath(windows_.form1(), pipeline::playerPathField(version));
     if (const auto reason = services_.launcher.start(pipeline::commandLineWord(player) + " " + pipeline::commandLineWord(swfPath))) {
         services_.messages.show("The Flash Player could not be started: " + player + "\r\n" + *reason);
     }

@@ -141,6 +141,17 @@ INSTANTIATE_TEST_SUITE_P(
                      R"( -trace "a"b"c")"}),
     test_support::NameFromDescription{});
 
+TEST_F(CommandLineTest, QuotedAndBlankPaddedPathsComposeAsThePathsTheyEnclose) {
+    form["Text1"].setText(R"("C:\Program Files\mtasc\mtasc.exe" )");
+    form["textSwfSave"].setText("\t C:\\work\\movie.swf");
+    form["textAs"].setText(R"(" C:\work\Main.as ")");
+    EXPECT_EQ(composeCommandLine(form), R"("C:\Program Files\mtasc\mtasc.exe" -swf "C:\work\movie.swf" )"
+                                        R"(-header 550:400:12:FFFFFF "C:\work\Main.as")");
+    useExistingSwf(R"("C:\work\old.swf"  )");
+    EXPECT_EQ(composeCommandLine(form),
+              R"("C:\Program Files\mtasc\mtasc.exe" -swf "C:\work\old.swf" "C:\work\Main.as")");
+}
+
 TEST_F(CommandLineTest, EmptyCompilerPathGivesALeadingBlank) {
     form["Text1"].setText("");
     EXPECT_EQ(composeCommandLine(form).substr(0, 7), " -swf \"");

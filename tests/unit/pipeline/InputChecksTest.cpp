@@ -50,7 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"target ending in capitals fails", "mtasc.exe", "a.as", "a.SWF", "", false, 3},
         InputCase{"existing SWF mode judges the empty find field", "mtasc.exe", "a.as", "a.swf", "", true, 3},
         InputCase{"existing SWF mode ignores the empty target", "mtasc.exe", "a.as", "", "old.swf", true, 0},
-        InputCase{"compile mode judges the empty target", "mtasc.exe", "a.as", "", "old.swf", false, 3}),
+        InputCase{"compile mode judges the empty target", "mtasc.exe", "a.as", "", "old.swf", false, 3},
+        InputCase{"a compiler copied as path with a trailing blank passes", R"("C:\tools\mtasc.exe" )", "a.as", "a.swf",
+                  "", false, 0},
+        InputCase{"a source and a target padded with blanks and tabs pass", "mtasc.exe", "  Main.as\t",
+                  "\t" R"("C:\out\a.swf"  )", "", false, 0},
+        InputCase{"a quoted find field passes in existing SWF mode", "mtasc.exe", "a.as", "", R"(" old.swf ")", true,
+                  0}),
     test_support::NameFromDescription{});
 
 TEST(InputStateTest, StartsAtZeroAndFollowsTheModeSwitchAtOnce) {

@@ -218,6 +218,80 @@ TEST_F(WorkflowsTest, OpenOnlyModeOpensTheOpenOnlyFile) {
     EXPECT_EQ(started(), std::vector<std::string>{R"(C:\fp6\SAFlashPlayer.exe C:\work\other.swf)"});
 }
 
+enum class Mode { Compile, ExistingSwf, OpenOnly };
+
+// A path field's text quoted as Explorer's "Copy as path" gives it, or with blanks left from a
+// paste around its bare path.
+struct PaddedCase {
+    const char* description;
+    const char* field;
+    const char* before;  // typed before the field's bare path
+    const char* after;   // and after it
+    Mode mode;
+    std::int16_t version;
+};
+
+void PrintTo(const PaddedCase& padded, std::ostream* out) { *out << padded.description; }
+
+// Every option that reads a path is on, with a usable bare path.
+class PaddedPathTest : public WorkflowsTest, public ::testing::WithParamInterface<PaddedCase> {
+protected:
+    PaddedPathTest() {
+        form["textSwfFind"].setText(R"(C:\work\old.swf)");
+        form["textPath1"].setText(R"(C:\work\classes\)");
+        form["textExclude"].setText(R"(C:\work\exclude.txt)");
+        form["CheckPath"].userClick();
+        form["checkExclude"].userClick();
+        if (GetParam().mode == Mode::ExistingSwf) form["Option1"].userClick();
+        if (GetParam().mode == Mode::OpenOnly) module1.setCompileMode(true);
+    }
+    void act() {
+        if (GetParam().mode == Mode::OpenOnly) {
+            module1.openInPlayer(GetParam().version);
+        } else {
+            module1.compileAndOpen(GetParam().version);
+        }
+    }
+};
+
+TEST_P(PaddedPathTest, ChecksCompilesAndStartsAsTheBarePathAndTheFieldKeepsTheTypedText) {
+    const PaddedCase& padded = GetParam();
+    act();
+    ASSERT_TRUE(messages().empty()) << messages()[0].text;
+    const std::vector<std::string> bareRuns = std::exchange(test.compilerRuns, {});
+    const std::vector<std::string> bareStarts = std::exchange(test.launcher.started, {});
+    const std::string bareSource = module1.sourceFile();
+    ASSERT_EQ(bareStarts.size(), 1u);
+
+    const std::string typed = padded.before + form[padded.field].text() + padded.after;
+    form[padded.field].setText(typed);
+    act();
+
+    ASSERT_TRUE(messages().empty()) << messages()[0].text;
+    EXPECT_EQ(test.compilerRuns, bareRuns);
+    EXPECT_EQ(started(), bareStarts);
+    EXPECT_EQ(module1.sourceFile(), bareSource) << "error links read the source's folder from it";
+    EXPECT_EQ(form[padded.field].text(), typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, PaddedPathTest,
+    ::testing::Values(
+        PaddedCase{"compiler copied as path with a trailing blank", "Text1", "\"", "\" ", Mode::Compile, 7},
+        PaddedCase{"compiler with blanks and a tab around it", "Text1", "  ", "\t", Mode::Compile, 7},
+        PaddedCase{"source copied as path", "textAs", "\"", "\"", Mode::Compile, 7},
+        PaddedCase{"source with blanks inside its quotes", "textAs", " \" ", " \" ", Mode::Compile, 7},
+        PaddedCase{"new SWF target quoted", "textSwfSave", "\"", "\"  ", Mode::Compile, 7},
+        PaddedCase{"existing SWF target quoted", "textSwfFind", "\t\"", "\"", Mode::ExistingSwf, 7},
+        PaddedCase{"class path quoted", "textPath1", "\"", "\" ", Mode::Compile, 7},
+        PaddedCase{"exclude file quoted", "textExclude", " \"", "\"", Mode::Compile, 7},
+        PaddedCase{"player 6 quoted", "textPlayer6", "\"", "\"", Mode::Compile, 6},
+        PaddedCase{"player 7 with a trailing blank", "textPlayer7", "", " ", Mode::Compile, 7},
+        PaddedCase{"player 8 quoted in open-only mode", "textPlayer8", "\"", "\" ", Mode::OpenOnly, 8},
+        PaddedCase{"open-only SWF copied as path", "textNoCompile", "\"", "\"", Mode::OpenOnly, 7},
+        PaddedCase{"open-only SWF with blanks around", "textNoCompile", "  ", "  ", Mode::OpenOnly, 6}),
+    test_support::NameFromDescription{});
+
 // What the user asks for while a compile runs.
 struct DuringRunCase {
     const char* description;
