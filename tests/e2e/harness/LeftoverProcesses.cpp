@@ -1,0 +1,55 @@
+#include "harness/LeftoverProcesses.h"
+
+#include <windows.h>
+
+#include <tlhelp32.h>
+
+#include "platform/win32/base/UniqueHandle.h"
+
+namespace korvel::e2e {
+namespace {
+
+std::wstring windowsFolder() {
+    wchar_t folder[MAX_PATH];
+    const UINT length = GetWindowsDirectoryW(folder, MAX_PATH);
+    return std::wstring(folder, length < MAX_PATH ? length : 0) + L"\\";
+}
+
+std::wstring programFile(HANDLE process) {
+    wchar_t path[32768];
+    DWORD length = static_cast<DWORD>(std::size(path));
+    return QueryFullProcessImageNameW(process, 0, path, &length) ? std::wstring(path, length) : std::wstring();
+}
+
+bool startsWithIgnoringCase(const std::wstring& text, const std::wstring& start) {
+    return text.size() >= start.size() &&
+           CompareStringOrdinal(text.c_str(), static_cast<int>(start.size()), start.c_str(),
+                                static_cast<int>(start.size()), TRUE) == CSTR_EQUAL;
+}
+
+}  // namespace
+
+std::vector<std::wstring> endProcessesLeftByTheCases() {
+    std::vector<std::wstring> ended;
+    const HANDLE listing = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (listing == INVALID_HANDLE_VALUE) return ended;
+    const win32::UniqueHandle snapshot(listing);
+    const std::wstring systemFolder = windowsFolder();
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry)) {
+        if (entry.th32ProcessID == GetCurrentProcessId() || entry.th32ProcessID == 0) continue;
+        const win32::UniqueHandle process(
+            OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID));
+        if (!process) continue;
+        const std::wstring program = programFile(process.get());
+        if (program.empty() || startsWithIgnoringCase(program, systemFolder)) continue;
+        if (TerminateProcess(process.get(), 1)) {
+            WaitForSingleObject(process.get(), 5000);
+            ended.push_back(entry.szExeFile);
+        }
+    }
+    return ended;
+}
+
+}  // namespace korvel::e2e
