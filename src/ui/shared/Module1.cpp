@@ -15,8 +15,6 @@ std::string Module1::buildCommandLine() {
     return commandLine;
 }
 
-const std::string& Module1::sourceFile() const { return windows_.form1()["textAs"].text(); }
-
 void Module1::checkInputs() { inputState = pipeline::inputStateOf(windows_.form1()); }
 
 std::int16_t Module1::checkPlayerPath(std::int16_t version) const {
