@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "model/AsciiCase.h"
+
 namespace korvel::platform {
 namespace {
 
@@ -12,23 +14,13 @@ constexpr std::string_view reservedNames[] = {"con", "prn", "aux", "nul", "conin
 constexpr std::string_view numberedNames[] = {"com", "lpt"};
 constexpr std::string_view superscriptDigits[] = {"\xC2\xB9", "\xC2\xB2", "\xC2\xB3"};
 
-std::string lowerCaseWithBackslashes(std::string_view path) {
-    std::string text(path);
-    std::transform(text.begin(), text.end(), text.begin(), [](char character) {
-        if (character == '/') return '\\';
-        return character >= 'A' && character <= 'Z' ? static_cast<char>(character + ('a' - 'A')) : character;
-    });
-    return text;
-}
-
 bool isNumberedName(std::string_view base) {
     for (const std::string_view name : numberedNames) {
         if (!base.starts_with(name)) continue;
         const std::string_view number = base.substr(name.size());
         if (number.size() == 1 && number[0] >= '0' && number[0] <= '9') return true;
-        if (std::find(std::begin(superscriptDigits), std::end(superscriptDigits), number) != std::end(superscriptDigits)) {
-            return true;
-        }
+        const auto superscript = std::find(std::begin(superscriptDigits), std::end(superscriptDigits), number);
+        if (superscript != std::end(superscriptDigits)) return true;
     }
     return false;
 }
@@ -36,7 +28,8 @@ bool isNumberedName(std::string_view base) {
 }  // namespace
 
 bool namesADevice(std::string_view path) {
-    const std::string text = lowerCaseWithBackslashes(path);
+    std::string text = ui::asciiLowerCase(path);
+    std::replace(text.begin(), text.end(), '/', '\\');
     for (const std::string_view prefix : namespacePrefixes) {
         if (text.starts_with(prefix)) return true;
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "model/AsciiCase.h"
+
 namespace korvel::process {
 namespace {
 
@@ -12,13 +14,6 @@ constexpr std::string_view runningEndings[] = {
     ".com", ".exe", ".bat", ".cmd", ".vbs", ".vbe", ".js",  ".jse", ".wsf", ".wsh", ".msc", ".lnk",
     ".url", ".scr", ".pif", ".msi", ".msp", ".hta", ".cpl", ".ps1", ".reg", ".jar",
 };
-
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char character) { return character >= 'A' && character <= 'Z' ? character + ('a' - 'A') : character; });
-    return lower;
-}
 
 std::string_view withoutTrailing(std::string_view text, std::string_view characters) {
     const size_t last = text.find_last_not_of(characters);
@@ -32,7 +27,7 @@ std::string listedEnding(std::string_view entry) {
     entry = withoutTrailing(entry.substr(first), " ");
     std::string ending(entry.starts_with('.') ? "" : ".");
     ending += entry;
-    return lowerCase(ending);
+    return ui::asciiLowerCase(ending);
 }
 
 bool listedIn(std::string_view pathExtensions, const std::string& ending) {
@@ -55,9 +50,9 @@ bool mayOpenWithOpenAction(std::string_view path, std::string_view pathExtension
     const size_t dot = name.find_last_of('.');
     // Without an ending the system may look for the name with a program's ending.
     if (dot == std::string_view::npos) return false;
-    const std::string ending = lowerCase(name.substr(dot));
-    if (std::find(std::begin(runningEndings), std::end(runningEndings), ending) != std::end(runningEndings)) return false;
-    return !listedIn(pathExtensions, ending);
+    const std::string ending = ui::asciiLowerCase(name.substr(dot));
+    const auto running = std::find(std::begin(runningEndings), std::end(runningEndings), ending);
+    return running == std::end(runningEndings) && !listedIn(pathExtensions, ending);
 }
 
 }  // namespace korvel::process

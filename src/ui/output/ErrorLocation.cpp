@@ -4,6 +4,8 @@
 #include <charconv>
 #include <vector>
 
+#include "model/AsciiCase.h"
+
 namespace korvel::ui {
 namespace {
 
@@ -47,8 +49,6 @@ std::optional<int> columnIn(std::string_view message) {
 }
 
 bool namesMoreThanADrive(std::string_view path) { return !(path.size() == 2 && isDriveColon(path, 1)); }
-
-char lowerCase(char letter) { return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter + ('a' - 'A')) : letter; }
 
 std::string withBackslashes(std::string path) {
     std::replace(path.begin(), path.end(), '/', '\\');
@@ -118,7 +118,7 @@ std::string resolvedErrorFile(const std::string& file, const std::string& folder
     std::string_view relative = path;
     if (path.size() >= 2 && isDriveColon(path, 1)) {
         // Read against that drive's own current folder, which is known only for the folder's drive.
-        if (lowerCase(path[0]) != lowerCase(base[0]) || *baseRoot != 2) return path;
+        if (asciiLower(path[0]) != asciiLower(base[0]) || *baseRoot != 2) return path;
         relative.remove_prefix(2);
     }
     return normalized(baseDrive, base.substr(*baseRoot) + '\\' + std::string(relative));

@@ -286,14 +286,16 @@ TEST_F(EditorTest, WithoutAnEditorAnErrorLineNamingAProgramOrAScriptStartsNothin
     // What the script would start, were it run.
     CopyFileW(besideThisProgram(L"editor.exe").c_str(), win32::toWide(tools + "\\batch-started.exe").c_str(), FALSE);
     const std::string script = workspace.path("mtasc.bat");
-    std::ofstream(win32::toWide(script).c_str(), std::ios::binary) << "@\"" << tools << "\\batch-started.exe\" /from-batch\r\n";
+    std::ofstream(win32::toWide(script).c_str(), std::ios::binary)
+        << "@\"" << tools << "\\batch-started.exe\" /from-batch\r\n";
     workspace.setCompilerScript("err " + program + ":1: characters 0-1 : parse error Unexpected MZ\n"
                                 "err Warning : unused import flash.display\n"
                                 "err " + script + "(2): characters 0-1 : type error Unknown variable stage\n"
                                 "exit 1\n");
-    const auto somethingStarted = [&] {
-        return waitUntil([] { return !processesNamed(L"ed.exe").empty() || !processesNamed(L"batch-started.exe").empty(); },
-                         std::chrono::milliseconds(2000));
+    const auto somethingStarted = [] {
+        return waitUntil(
+            [] { return !processesNamed(L"ed.exe").empty() || !processesNamed(L"batch-started.exe").empty(); },
+            std::chrono::milliseconds(2000));
     };
     const auto refusal = [](const std::string& file) {
         return "The file's type has no edit action, and opening it could run it: " + file +

@@ -36,6 +36,16 @@ void compileShowing(doubles::TestProgram& test, const std::string& text) {
     test.program.frmDOSOutput().losGehts("mtasc.exe Main.as");
 }
 
+// What the launcher started and opened and which messages showed, against what a case expects.
+void expectOpened(const doubles::TestProgram& test, const std::vector<std::string>& started,
+                  const std::vector<std::string>& edited, const std::vector<std::string>& messages) {
+    EXPECT_EQ(test.launcher.started, started);
+    EXPECT_EQ(test.launcher.edited, edited);
+    std::vector<std::string> shown;
+    for (const auto& message : test.messages.shown) shown.push_back(message.text);
+    EXPECT_EQ(shown, messages);
+}
+
 struct OpenCase {
     const char* description;
     std::vector<settings::StoredText> stored;
@@ -58,11 +68,7 @@ TEST_P(ErrorLinesOpenTest, DoubleClickOpensTheSourceAtTheLine) {
     // The view reports where the click put the caret, then the double click.
     txtOutputs.userSetSelection(static_cast<int>(lineStart(GetParam().line) + 5), 0);
     txtOutputs.userDoubleClick();
-    EXPECT_EQ(test.launcher.started, GetParam().started);
-    EXPECT_EQ(test.launcher.edited, GetParam().edited);
-    std::vector<std::string> shown;
-    for (const auto& message : test.messages.shown) shown.push_back(message.text);
-    EXPECT_EQ(shown, GetParam().messages);
+    expectOpened(test, GetParam().started, GetParam().edited, GetParam().messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,11 +143,7 @@ TEST_P(ErrorLinesNamedFileTest, OpensOnlyAFileAndNeverRunsIt) {
     Control& txtOutputs = test.program.frmDOSOutput()["txtOutputs"];
     txtOutputs.userSetSelection(2, 0);
     txtOutputs.userDoubleClick();
-    EXPECT_EQ(test.launcher.started, GetParam().started);
-    EXPECT_EQ(test.launcher.edited, GetParam().edited);
-    std::vector<std::string> shown;
-    for (const auto& message : test.messages.shown) shown.push_back(message.text);
-    EXPECT_EQ(shown, GetParam().messages);
+    expectOpened(test, GetParam().started, GetParam().edited, GetParam().messages);
     EXPECT_EQ(test.messages.asked, GetParam().questions);
     EXPECT_TRUE(test.textDialog.requests.empty()) << "answered No";
 }

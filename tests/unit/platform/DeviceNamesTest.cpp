@@ -20,7 +20,9 @@ void PrintTo(const PathCase& sample, std::ostream* out) { *out << sample.descrip
 
 class DeviceNamesTest : public ::testing::TestWithParam<PathCase> {};
 
-TEST_P(DeviceNamesTest, TellsDevicesFromFiles) { EXPECT_EQ(namesADevice(GetParam().path), GetParam().device) << GetParam().path; }
+TEST_P(DeviceNamesTest, TellsDevicesFromFiles) {
+    EXPECT_EQ(namesADevice(GetParam().path), GetParam().device) << GetParam().path;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, DeviceNamesTest,

@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FileTypeCase{"source file", R"(C:\work\Main.as)", windowsPathExtensions, true},
         FileTypeCase{"text file with forward slashes", "C:/work/notes.txt", windowsPathExtensions, true},
-        FileTypeCase{"file in a folder with a program's ending", R"(C:\tools.exe\Main.as)", windowsPathExtensions, true},
+        FileTypeCase{"file in a folder with a program's ending", R"(C:\tools.exe\Main.as)", windowsPathExtensions,
+                     true},
         FileTypeCase{"ending that only starts like a program's", R"(C:\work\Main.exec)", windowsPathExtensions, true},
         FileTypeCase{"dotted name whose last ending is a source's", R"(C:\work\setup.exe.as)", windowsPathExtensions,
                      true},
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileTypeCase{"command script in capitals", R"(C:\work\BUILD.CMD)", windowsPathExtensions, false},
         FileTypeCase{"program ending in mixed case", R"(C:\tools\Ed.ExE)", windowsPathExtensions, false},
         FileTypeCase{"trailing dot the system drops", R"(C:\tools\ed.exe.)", windowsPathExtensions, false},
-        FileTypeCase{"trailing dots and blanks the system drops", "C:\\tools\\ed.exe . .", windowsPathExtensions, false},
+        FileTypeCase{"trailing dots and blanks the system drops", "C:\\tools\\ed.exe . .", windowsPathExtensions,
+                     false},
         FileTypeCase{"ending listed in PATHEXT only", R"(C:\work\tool.py)", ".COM;.EXE;.PY", false},
         FileTypeCase{"PATHEXT with blanks, empty entries and lower case", R"(C:\work\tool.PYW)",
                      " .com ;; .exe;  .pyw  ;", false},
@@ -62,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileTypeCase{"file without an ending in a dotted folder", R"(C:\my.project\Player)", windowsPathExtensions,
                      false},
         FileTypeCase{"name of dots only", R"(C:\work\..)", windowsPathExtensions, false},
-        FileTypeCase{"stream of a program named like a text file", R"(C:\tools\ed.exe:notes.txt)", windowsPathExtensions, false}),
+        FileTypeCase{"stream of a program named like a text file", R"(C:\tools\ed.exe:notes.txt)",
+                     windowsPathExtensions, false}),
     test_support::NameFromDescription{});
 
 }  // namespace
