@@ -60,6 +60,19 @@ Word argumentWordAt(std::string_view line, size_t at) {
     return word;
 }
 
+// `text` as one quoted argument: each quotation mark in it escaped, with the backslashes right
+// before it doubled.
+std::string quotedArgument(const std::string& text) {
+    std::string escaped;
+    size_t backslashes = 0;
+    for (const char character : text) {
+        if (character == '"') escaped.append(backslashes + 1, '\\');
+        backslashes = character == '\\' ? backslashes + 1 : 0;
+        escaped += character;
+    }
+    return '"' + closedByQuote(escaped);
+}
+
 }  // namespace
 
 std::string closedByQuote(const std::string& text) {
@@ -84,9 +97,9 @@ std::string withWordsReplaced(std::string_view line, const WordReplacement& repl
         first = false;
         const std::optional<std::string> text = replacement(word.text);
         if (text && *text != word.text) {
-            const bool needsQuotes = word.quoted || text->find_first_of(" \t") != std::string::npos || text->empty();
+            const bool needsQuotes = word.quoted || text->find_first_of(" \t\"") != std::string::npos || text->empty();
             result.append(line.substr(kept, at - kept));
-            result += needsQuotes ? '"' + closedByQuote(*text) : *text;
+            result += needsQuotes ? quotedArgument(*text) : *text;
             kept = word.end;
         }
         at = word.end;

@@ -21,8 +21,9 @@ std::string closedByQuote(const std::string& text);
 std::string programWord(std::string_view line);
 
 // `line` with each word that `replacement` gives another text for replaced by that text, quoted
-// when the word was or the text has a blank; everything else kept byte for byte. Words are read
-// by the platform's argument rules.
+// when the word was or the text has a blank or a quotation mark, which is escaped; everything else
+// kept byte for byte. Words are read by the platform's argument rules and given to `replacement`
+// in turn, the program's word first.
 std::string withWordsReplaced(std::string_view line, const WordReplacement& replacement);
 
 }  // namespace korvel::process

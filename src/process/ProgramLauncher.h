@@ -5,6 +5,18 @@
 
 namespace korvel::process {
 
+// What came of opening a file for editing.
+struct FileEditing {
+    enum class Outcome {
+        Opened,
+        // The type has no edit action, and its open action could run the file (see OpenAction.h).
+        Refused,
+        Failed,
+    };
+    Outcome outcome = Outcome::Opened;
+    std::string reason;  // the system's, when it failed
+};
+
 // Starts a program from a command line, its window shown normally, without waiting for it.
 class ProgramLauncher {
 public:
@@ -12,8 +24,8 @@ public:
     // The system's reason when the program could not be started.
     virtual std::optional<std::string> start(const std::string& commandLine) = 0;
     // Opens a file with the system's edit action for its type, or its open action when the type
-    // has no edit action; the system's reason when neither could be carried out.
-    virtual std::optional<std::string> editFile(const std::string& path) = 0;
+    // has no edit action and that action cannot run the file.
+    virtual FileEditing editFile(const std::string& path) = 0;
 };
 
 }  // namespace korvel::process

@@ -17,6 +17,7 @@
 #include "platform/win32/Win32FileExistence.h"
 #include "platform/win32/Win32TextDialog.h"
 #include "platform/win32/Win32View.h"
+#include "platform/win32/Win32WorkingFolder.h"
 #include "process/win32/PipeDOSOutputs.h"
 #include "process/win32/Win32ProgramLauncher.h"
 #include "settings/win32/RegistrySettingsStore.h"
@@ -42,9 +43,10 @@ struct InProcessProgram {
         void giveUp() override {}
     } instanceClaim;
     win32::Win32TextDialog textDialog;
+    const win32::Win32WorkingFolder workingFolder;
     ui::Services services{messages, settings, launcher,
                           [this] { return std::make_unique<process::PipeDOSOutputs>(messages); }, dialogs, beeper,
-                          files, instanceClaim, textDialog};
+                          files, instanceClaim, textDialog, workingFolder};
     app::Program program{&view, services};
 };
 

@@ -19,6 +19,7 @@
 #include "platform/win32/Win32MessageBox.h"
 #include "platform/win32/Win32TextDialog.h"
 #include "platform/win32/Win32View.h"
+#include "platform/win32/Win32WorkingFolder.h"
 #include "platform/win32/base/Sessions.h"
 #include "platform/win32/base/StartupTimes.h"
 #include "process/win32/PipeDOSOutputs.h"
@@ -65,14 +66,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const win32::Win32FileExistence files;
     win32::Win32InstanceClaim instanceClaim(handOff, applicationWindow);
     win32::Win32TextDialog textDialog;
+    const win32::Win32WorkingFolder workingFolder;
     // A run keeps the windows answering, handling their messages as the message loop does.
     const auto makeRunner = [&messages, &view] {
         auto runner = std::make_unique<process::PipeDOSOutputs>(messages);
         runner->KeepAnswering = [&view] { return win32::handleWaitingMessages(view); };
         return runner;
     };
-    const ui::Services services{messages, settingsStore, launcher, makeRunner, dialogs,
-                                beeper,   files,         instanceClaim, textDialog};
+    const ui::Services services{messages, settingsStore, launcher,      makeRunner, dialogs,
+                                beeper,   files,         instanceClaim, textDialog, workingFolder};
     app::Program program(&view, services);
     applicationWindow.HandOffKey = [&view](int keyCode) { view.receiveHandedOverKey(keyCode); };
     // Closing as Quit does writes every setting before the session takes the process down.

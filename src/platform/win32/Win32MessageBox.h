@@ -10,8 +10,10 @@ class Win32MessageBox : public platform::MessageBoxService {
 public:
     explicit Win32MessageBox(const ApplicationWindow& applicationWindow) : applicationWindow_(applicationWindow) {}
     void show(const std::string& text, platform::MessageIcon icon) override;
+    bool ask(const std::string& question) override;
 
 private:
+    int showWithStyle(const std::string& text, UINT style);
     const ApplicationWindow& applicationWindow_;
 };
 

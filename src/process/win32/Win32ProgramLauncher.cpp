@@ -7,6 +7,7 @@
 
 #include "platform/win32/base/TextConversion.h"
 #include "platform/win32/base/UniqueHandle.h"
+#include "process/win32/OpenActionSafety.h"
 
 namespace korvel::process {
 
@@ -37,21 +38,23 @@ std::optional<std::string> Win32ProgramLauncher::start(const std::string& comman
     return std::nullopt;
 }
 
-std::optional<std::string> Win32ProgramLauncher::editFile(const std::string& path) {
+FileEditing Win32ProgramLauncher::editFile(const std::string& path) {
     const std::wstring file = win32::toWide(path);
     DWORD length = 0;
     // Asked first: a missing verb is not always an error of ShellExecuteEx, which may fall back on
     // another action of its own choice.
     const bool hasEditVerb = SUCCEEDED(AssocQueryStringW(ASSOCF_NONE, ASSOCSTR_COMMAND,
                                                          PathFindExtensionW(file.c_str()), L"edit", nullptr, &length));
+    // The file comes from outside: an open action that runs it is no way to show it.
+    if (!hasEditVerb && !openActionIsSafe(file)) return {FileEditing::Outcome::Refused};
     SHELLEXECUTEINFOW execute{};
     execute.cbSize = sizeof execute;
     execute.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
     execute.lpVerb = hasEditVerb ? L"edit" : L"open";
     execute.lpFile = file.c_str();
     execute.nShow = SW_SHOWNORMAL;
-    if (!ShellExecuteExW(&execute)) return systemErrorText(GetLastError());
-    return std::nullopt;
+    if (!ShellExecuteExW(&execute)) return {FileEditing::Outcome::Failed, systemErrorText(GetLastError())};
+    return {};
 }
 
 }  // namespace korvel::process

@@ -7,7 +7,7 @@ namespace korvel::process {
 class Win32ProgramLauncher : public ProgramLauncher {
 public:
     std::optional<std::string> start(const std::string& commandLine) override;
-    std::optional<std::string> editFile(const std::string& path) override;
+    FileEditing editFile(const std::string& path) override;
 };
 
 // The system's text for an error code, without its trailing line break.

@@ -1,5 +1,7 @@
 #include "ui/output/EditorCommand.h"
 
+#include <utility>
+
 #include "process/CommandLineWords.h"
 
 namespace korvel::ui {
@@ -17,8 +19,10 @@ std::string editorCommandLine(std::string_view pattern, const std::string& file,
                 return std::nullopt;
         }
     };
+    bool programWord = true;
     return process::withWordsReplaced(pattern, [&](const std::string& word) -> std::optional<std::string> {
-        if (word.find('%') == std::string::npos) return std::nullopt;
+        // The program is the user's alone: nothing that the compiler printed goes into its word.
+        if (std::exchange(programWord, false) || word.find('%') == std::string::npos) return std::nullopt;
         std::string text;
         for (size_t at = 0; at < word.size(); ++at) {
             const auto value = word[at] == '%' && at + 1 < word.size() ? valueOf(word[at + 1]) : std::nullopt;

@@ -1,12 +1,12 @@
 #include <string>
 
 #include "model/Keys.h"
+#include "platform/DeviceNames.h"
 #include "process/CommandLineWords.h"
 #include "settings/StoredSetting.h"
 #include "ui/output/EditorCommand.h"
 #include "ui/output/ErrorLocation.h"
 #include "ui/output/FrmDOSOutput.h"
-#include "ui/shared/Module1.h"
 #include "ui/shared/Services.h"
 
 namespace korvel::ui {
@@ -52,8 +52,9 @@ void FrmDOSOutput::goToError(Direction direction) {
 void FrmDOSOutput::openErrorAt(size_t position) {
     const auto location = errorAt(txtOutputs_, position);
     if (!location) return;
-    const std::string file = resolvedErrorFile(location->file, module1_.sourceFile());
-    if (!services_.files.fileExists(file)) {
+    const std::string file = resolvedErrorFile(location->file, runFolder_);
+    // The system says that a device exists, wherever its name stands.
+    if (platform::namesADevice(file) || !services_.files.fileExists(file)) {
         services_.messages.show("The file does not exist: " + file);
         return;
     }
@@ -62,8 +63,15 @@ void FrmDOSOutput::openErrorAt(size_t position) {
         if (const auto reason = services_.launcher.start(commandLine)) {
             services_.messages.show("The editor could not be started: " + commandLine + "\r\n" + *reason);
         }
-    } else if (const auto reason = services_.launcher.editFile(file)) {
-        services_.messages.show("The file could not be opened for editing: " + file + "\r\n" + *reason);
+        return;
+    }
+    const process::FileEditing editing = services_.launcher.editFile(file);
+    if (editing.outcome == process::FileEditing::Outcome::Failed) {
+        services_.messages.show("The file could not be opened for editing: " + file + "\r\n" + editing.reason);
+    } else if (editing.outcome == process::FileEditing::Outcome::Refused &&
+               services_.messages.ask("The file's type has no edit action, and opening it could run it: " + file +
+                                      "\r\nSet an editor with \"Editor command line...\" now?")) {
+        askEditorCommandLine();
     }
 }
 

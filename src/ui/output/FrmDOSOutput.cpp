@@ -107,6 +107,7 @@ void FrmDOSOutput::onResize() {
 void FrmDOSOutput::losGehts(const std::string& was) {
     lastRunStarted_ = false;
     errorScanner_.restart();
+    runFolder_ = services_.workingFolder.current();
     const std::shared_ptr<process::DOSOutputs> runner = objDOS;
     running_ = true;
     try {

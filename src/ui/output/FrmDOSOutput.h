@@ -53,6 +53,9 @@ private:
     bool lastRunStarted_ = false;
     bool lastRunCancelled_ = false;
     bool running_ = false;
+    // Korvel's current folder when the last run started, which the compiler ran in: its relative
+    // paths are read against it.
+    std::string runFolder_;
 };
 
 }  // namespace korvel::ui

@@ -1,7 +1,6 @@
 #include "ui/shared/Module1.h"
 
 #include "pipeline/CommandLine.h"
-#include "pipeline/FieldPath.h"
 #include "pipeline/InputChecks.h"
 #include "ui/shared/PlayerButtons.h"
 
@@ -15,8 +14,6 @@ std::string Module1::buildCommandLine() {
     form["textK"].setText(commandLine);
     return commandLine;
 }
-
-std::string Module1::sourceFile() const { return pipeline::fieldPath(windows_.form1(), "textAs"); }
 
 void Module1::checkInputs() { inputState = pipeline::inputStateOf(windows_.form1()); }
 

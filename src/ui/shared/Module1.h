@@ -19,9 +19,6 @@ public:
     bool compileFailed = false;   // the last compile printed "error"
     bool cmdState = false;        // carried from run to run in the settings; nothing else uses it
 
-    // The main source file as the options window names it, trimmed as the command line has it.
-    std::string sourceFile() const;
-
     // Composes the command line into `commandLine` and the hidden `textK`.
     std::string buildCommandLine();
 

@@ -9,6 +9,7 @@
 #include "platform/InstanceClaim.h"
 #include "platform/MessageBoxService.h"
 #include "platform/TextDialog.h"
+#include "platform/WorkingFolder.h"
 #include "process/DOSOutputs.h"
 #include "process/ProgramLauncher.h"
 #include "settings/SettingsStore.h"
@@ -26,6 +27,7 @@ struct Services {
     const platform::FileExistence& files;
     platform::InstanceClaim& instanceClaim;
     platform::TextDialog& textDialog;
+    const platform::WorkingFolder& workingFolder;
 };
 
 }  // namespace korvel::ui

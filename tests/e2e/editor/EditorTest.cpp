@@ -10,6 +10,7 @@
 #include "harness/KeyPresses.h"
 #include "harness/KorvelTest.h"
 #include "harness/MouseClicks.h"
+#include "harness/ProcessList.h"
 #include "harness/ProcessWindows.h"
 #include "harness/RegistryListing.h"
 #include "harness/ScreenPixels.h"
@@ -56,17 +57,22 @@ HWND shownPopupMenu(DWORD processId) {
 }
 
 // Korvel set up to compile with a stand-in compiler that reports two errors, the second with a
-// path relative to the source folder, and an editor stand-in in a folder with a blank.
+// path relative to the folder the compiler runs in, and an editor stand-in in a folder with a
+// blank.
 class EditorTest : public KorvelTest {
 protected:
     void SetUp() override {
+        // Korvel, and so the compiler it runs, start in a folder that does not hold the source.
+        runFolder = workspace.path("Run Folder");
+        CreateDirectoryW(win32::toWide(runFolder).c_str(), nullptr);
+        korvelFolder = win32::toWide(runFolder);
         KorvelTest::SetUp();
         fillPathsForCompile(form1, workspace);
         const std::string folder = folderOf(workspace.sourcePath());
         CreateDirectoryW(win32::toWide(folder + "\\Editor Stand-in").c_str(), nullptr);
         editor = folder + "\\Editor Stand-in\\editor.exe";
         CopyFileW(besideThisProgram(L"editor.exe").c_str(), win32::toWide(editor).c_str(), FALSE);
-        secondFile = folder + "\\Second.as";
+        secondFile = runFolder + "\\Second.as";
         std::ofstream(win32::toWide(secondFile).c_str()) << "class Second {}\n";
         firstError = workspace.sourcePath() + ":3: characters 4-9 : parse error Unexpected ;";
         workspace.setCompilerScript("err " + firstError +
@@ -154,6 +160,7 @@ protected:
 
     // Made before Korvel starts: Korvel passes its environment on to the stand-ins.
     StandinWorkspace workspace;
+    std::string runFolder;
     std::string editor;
     std::string secondFile;
     std::string firstError;
@@ -169,7 +176,7 @@ TEST_F(EditorTest, ErrorLinesAreLinksAndADoubleClickOpensTheEditorAtTheLine) {
     ASSERT_TRUE(clickAt(links[1], MouseButton::Left, 2));
     const std::vector<std::string> log = waitForLog(1);
     ASSERT_EQ(log.size(), 1u) << shownMessage();
-    EXPECT_EQ(log[0], editorLine("-line 7 -col 2 \"" + secondFile + "\""));
+    EXPECT_EQ(log[0], editorLine("-line 7 -col 3 \"" + secondFile + "\""));
 }
 
 TEST_F(EditorTest, F4FromTheTopOpensTheFirstErrorAndTheContextMenuOpensAndCopies) {
@@ -182,7 +189,7 @@ TEST_F(EditorTest, F4FromTheTopOpensTheFirstErrorAndTheContextMenuOpensAndCopies
     press({VK_F4});
     std::vector<std::string> log = waitForLog(1);
     ASSERT_EQ(log.size(), 1u) << shownMessage();
-    EXPECT_EQ(log[0], editorLine("\"" + workspace.sourcePath() + ":3:4\""));
+    EXPECT_EQ(log[0], editorLine("\"" + workspace.sourcePath() + ":3:5\""));
     const auto firstLength = static_cast<WORD>(firstError.size());
     EXPECT_EQ(SendMessageW(text, EM_GETSEL, 0, 0), MAKELRESULT(0, firstLength)) << "the first error line selected";
 
@@ -194,7 +201,7 @@ TEST_F(EditorTest, F4FromTheTopOpensTheFirstErrorAndTheContextMenuOpensAndCopies
     chooseFromContextMenu(links[1], 'O', "editor-context-menu");
     log = waitForLog(2);
     ASSERT_EQ(log.size(), 2u) << shownMessage();
-    EXPECT_EQ(log[1], editorLine("\"" + secondFile + ":7:2\""));
+    EXPECT_EQ(log[1], editorLine("\"" + secondFile + ":7:3\""));
 }
 
 TEST_F(EditorTest, TheEditorCommandLineFromTheDialogIsCheckedAndOutlivesARestart) {
@@ -224,7 +231,7 @@ TEST_F(EditorTest, TheEditorCommandLineFromTheDialogIsCheckedAndOutlivesARestart
 
     PostMessageW(form1, WM_CLOSE, 0, 0);
     ASSERT_TRUE(korvel->hasEnded(std::chrono::milliseconds(15000)));
-    korvel = std::make_unique<KorvelProcess>();
+    korvel = std::make_unique<KorvelProcess>(korvelFolder);
     form1 = korvel->waitForVisibleWindow("Form1");
     ASSERT_NE(form1, nullptr);
     text = compile();
@@ -269,6 +276,58 @@ TEST_F(EditorTest, AMissingSourceFileIsReportedOnceAndNothingStarts) {
     EXPECT_EQ(messageBoxText(box), "The file does not exist: " + secondFile);
     EXPECT_TRUE(closeAndSeeNoOther(box, korvel->id(), std::chrono::milliseconds(1500)));
     EXPECT_TRUE(waitForLog(0).empty());
+}
+
+TEST_F(EditorTest, WithoutAnEditorAnErrorLineNamingAProgramOrAScriptStartsNothingAndOffersTheEditorSetting) {
+    const std::string tools = workspace.path("Tools");
+    CreateDirectoryW(win32::toWide(tools).c_str(), nullptr);
+    const std::string program = tools + "\\ed.exe";
+    CopyFileW(besideThisProgram(L"editor.exe").c_str(), win32::toWide(program).c_str(), FALSE);
+    // What the script would start, were it run.
+    CopyFileW(besideThisProgram(L"editor.exe").c_str(), win32::toWide(tools + "\\batch-started.exe").c_str(), FALSE);
+    const std::string script = workspace.path("mtasc.bat");
+    std::ofstream(win32::toWide(script).c_str(), std::ios::binary)
+        << "@\"" << tools << "\\batch-started.exe\" /from-batch\r\n";
+    workspace.setCompilerScript("err " + program + ":1: characters 0-1 : parse error Unexpected MZ\n"
+                                "err Warning : unused import flash.display\n"
+                                "err " + script + "(2): characters 0-1 : type error Unknown variable stage\n"
+                                "exit 1\n");
+    const auto somethingStarted = [] {
+        return waitUntil(
+            [] { return !processesNamed(L"ed.exe").empty() || !processesNamed(L"batch-started.exe").empty(); },
+            std::chrono::milliseconds(2000));
+    };
+    const auto refusal = [](const std::string& file) {
+        return "The file's type has no edit action, and opening it could run it: " + file +
+               "\r\nSet an editor with \"Editor command line...\" now?";
+    };
+    HWND text = compile();
+    ASSERT_NE(text, nullptr);
+    const std::vector<POINT> links = linkLines(text, "editor-program-links");
+    ASSERT_EQ(links.size(), 2u);
+
+    SendMessageW(text, EM_SETSEL, 0, 0);
+    press({VK_F4});
+    HWND box = waitForMessageBox(korvel->id());
+    ASSERT_NE(box, nullptr) << "started: " << testing::PrintToString(waitForLog(0));
+    saveScreenshot(box, "editor-program-refused");
+    EXPECT_EQ(messageBoxText(box), refusal(program));
+    EXPECT_FALSE(somethingStarted()) << "the program ran";
+    answerMessageBox(box, IDYES);
+    HWND dialog = korvel->waitForVisibleWindow("editorDialog");
+    ASSERT_NE(dialog, nullptr) << "Yes opens the editor command line dialog";
+    PostMessageW(findControl(dialog, "cancel"), BM_CLICK, 0, 0);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(dialog); }));
+
+    ASSERT_TRUE(clickAt(links[1], MouseButton::Left, 2));
+    box = waitForMessageBox(korvel->id());
+    ASSERT_NE(box, nullptr) << "started: " << testing::PrintToString(waitForLog(0));
+    EXPECT_EQ(messageBoxText(box), refusal(script));
+    EXPECT_FALSE(somethingStarted()) << "the script ran";
+    answerMessageBox(box, IDNO);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+    EXPECT_EQ(korvel->window("editorDialog"), nullptr) << "No leaves the editor unset";
+    EXPECT_TRUE(waitForLog(0).empty()) << testing::PrintToString(waitForLog(0));
 }
 
 }  // namespace

@@ -18,13 +18,13 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     return true;
 }
 
-KorvelProcess::KorvelProcess() {
+KorvelProcess::KorvelProcess(const std::wstring& workingFolder) {
     std::wstring commandLine = L"\"" + besideThisProgram(L"Korvel.exe") + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                       &started)) {
+    if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup, &started)) {
         process_.reset(started.hProcess);
         const win32::UniqueHandle thread(started.hThread);
         processId_ = started.dwProcessId;

@@ -22,10 +22,11 @@ using support::windowText;
 bool waitUntil(const std::function<bool()>& condition,
                std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
 
-// A started Korvel.exe, ended at the latest when the object goes.
+// A started Korvel.exe, ended at the latest when the object goes; its current folder is this
+// program's unless `workingFolder` names another.
 class KorvelProcess {
 public:
-    KorvelProcess();
+    explicit KorvelProcess(const std::wstring& workingFolder = {});
     ~KorvelProcess();
     KorvelProcess(const KorvelProcess&) = delete;
     KorvelProcess& operator=(const KorvelProcess&) = delete;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "harness/Harness.h"
 
@@ -13,7 +14,7 @@ class KorvelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         clearStoredSettings();
-        korvel = std::make_unique<KorvelProcess>();
+        korvel = std::make_unique<KorvelProcess>(korvelFolder);
         form1 = korvel->waitForVisibleWindow("Form1");
         ASSERT_NE(form1, nullptr);
     }
@@ -22,6 +23,8 @@ protected:
         PostMessageW(findControl(window, control), BM_CLICK, 0, 0);
     }
 
+    // Where Korvel starts, when set before SetUp.
+    std::wstring korvelFolder;
     std::unique_ptr<KorvelProcess> korvel;
     HWND form1 = nullptr;
 };

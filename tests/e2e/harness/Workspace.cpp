@@ -92,6 +92,8 @@ std::string messageBoxText(HWND box) {
     return windowText(GetDlgItem(box, 0xFFFF));
 }
 
-void closeMessageBox(HWND box) { PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0); }
+void closeMessageBox(HWND box) { answerMessageBox(box, IDOK); }
+
+void answerMessageBox(HWND box, int button) { PostMessageW(GetDlgItem(box, button), BM_CLICK, 0, 0); }
 
 }  // namespace korvel::e2e

@@ -40,5 +40,7 @@ void fillPathsForCompile(HWND form1, const StandinWorkspace& workspace);
 HWND waitForMessageBox(DWORD processId);
 std::string messageBoxText(HWND box);
 void closeMessageBox(HWND box);
+// Clicks one of the box's buttons by its id (IDYES, IDNO, ...).
+void answerMessageBox(HWND box, int button);
 
 }  // namespace korvel::e2e

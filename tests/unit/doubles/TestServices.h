@@ -10,23 +10,30 @@
 
 #include "app/Program.h"
 #include "doubles/MemorySettingsStore.h"
+#include "process/OpenAction.h"
 #include "support/RecordingMessageBox.h"
 #include "ui/shared/Services.h"
 
 namespace korvel::doubles {
 
+// No file type here has an edit action: a file is opened with its open action, as the real
+// launcher decides, or refused.
 class RecordingLauncher : public process::ProgramLauncher {
 public:
     std::optional<std::string> start(const std::string& commandLine) override {
         started.push_back(commandLine);
         return failure;
     }
-    std::optional<std::string> editFile(const std::string& path) override {
+    process::FileEditing editFile(const std::string& path) override {
+        if (!process::mayOpenWithOpenAction(path, ".COM;.EXE;.BAT;.CMD;.VBS;.JS")) {
+            return {process::FileEditing::Outcome::Refused};
+        }
         edited.push_back(path);
-        return failure;
+        if (failure) return {process::FileEditing::Outcome::Failed, *failure};
+        return {};
     }
     std::vector<std::string> started;
-    std::vector<std::string> edited;  // the files opened with their type's edit action
+    std::vector<std::string> edited;  // the files opened for editing
     std::optional<std::string> failure;  // the reason to report, when starting should fail
 };
 
@@ -149,6 +156,12 @@ public:
     std::set<std::string> existing;
 };
 
+class FixedWorkingFolder : public platform::WorkingFolder {
+public:
+    std::string current() const override { return folder; }
+    std::string folder = R"(C:\work)";
+};
+
 // Records each time the program gave up being the running instance, with what `moment` says then.
 class RecordingInstanceClaim : public platform::InstanceClaim {
 public:
@@ -177,11 +190,12 @@ struct TestProgram {
     CountingBeeper beeper;
     KnownFiles files;
     ScriptedTextDialog textDialog;
+    FixedWorkingFolder workingFolder;
     // When it gave up: after how many settings writes.
     RecordingInstanceClaim instance{[this] { return settings.writes().size(); }};
     ui::Services services{messages, settings, launcher,
                           [this] { return std::make_unique<ScriptedDOSOutputs>(messages, nextRun, compilerRuns); },
-                          dialogs, beeper, files, instance, textDialog};
+                          dialogs, beeper, files, instance, textDialog, workingFolder};
     app::Program program{nullptr, services};
     ui::Window& form1 = program.form1();
 };

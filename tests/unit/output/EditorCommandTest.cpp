@@ -42,6 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
                         R"(C:\Tools\ed.exe +12:1 C:\work\Main.as)"},
         PlaceholderCase{"other percent signs are kept", R"(C:\Tools\ed.exe --zoom=100% %x %f)",
                         R"(C:\work\Main.as)", 4, R"(C:\Tools\ed.exe --zoom=100% %x C:\work\Main.as)"},
+        PlaceholderCase{"the program word takes no placeholder", R"("C:\Tools\%f" -n%l %f)", R"(C:\work\Main.as)",
+                        4, R"("C:\Tools\%f" -n12 C:\work\Main.as)"},
+        PlaceholderCase{"a file with quotation marks and blanks stays one word", R"(C:\Tools\ed.exe %f -x)",
+                        R"(C:\a" b "c.as)", 4, R"(C:\Tools\ed.exe "C:\a\" b \"c.as" -x)"},
         PlaceholderCase{"a pattern without placeholders is kept byte for byte", R"(C:\Tools\ed.exe  --wait)",
                         R"(C:\work\Main.as)", 4, R"(C:\Tools\ed.exe  --wait)"}),
     test_support::NameFromDescription{});

@@ -12,6 +12,8 @@ namespace korvel::ui {
 namespace {
 
 const std::string sourceFile = R"(C:\work\src\Main.as)";
+// Korvel's current folder, which the compiler runs in.
+const std::string runFolder = R"(C:\work)";
 const std::string output =
     "Classpath : C:/work/std\r\n"                                                // line 0
     "C:/work/src/Main.as:3: characters 4-9 : parse error Unexpected ;\r\n"       // line 1
@@ -26,6 +28,23 @@ size_t lineStart(int line) {
 }
 
 constexpr settings::StoredText editorSetting(const char* text) { return {"Settings", "editor", text}; }
+
+// A compile in `runFolder` that prints `text`.
+void compileShowing(doubles::TestProgram& test, const std::string& text) {
+    test.workingFolder.folder = runFolder;
+    test.nextRun = doubles::ScriptedRun{{text}, 1};
+    test.program.frmDOSOutput().losGehts("mtasc.exe Main.as");
+}
+
+// What the launcher started and opened and which messages showed, against what a case expects.
+void expectOpened(const doubles::TestProgram& test, const std::vector<std::string>& started,
+                  const std::vector<std::string>& edited, const std::vector<std::string>& messages) {
+    EXPECT_EQ(test.launcher.started, started);
+    EXPECT_EQ(test.launcher.edited, edited);
+    std::vector<std::string> shown;
+    for (const auto& message : test.messages.shown) shown.push_back(message.text);
+    EXPECT_EQ(shown, messages);
+}
 
 struct OpenCase {
     const char* description;
@@ -45,15 +64,11 @@ TEST_P(ErrorLinesOpenTest, DoubleClickOpensTheSourceAtTheLine) {
     doubles::TestProgram test(GetParam().stored, GetParam().files);
     test.form1["textAs"].setText(sourceFile);
     Control& txtOutputs = test.program.frmDOSOutput()["txtOutputs"];
-    txtOutputs.setText(output);
+    compileShowing(test, output);
     // The view reports where the click put the caret, then the double click.
     txtOutputs.userSetSelection(static_cast<int>(lineStart(GetParam().line) + 5), 0);
     txtOutputs.userDoubleClick();
-    EXPECT_EQ(test.launcher.started, GetParam().started);
-    EXPECT_EQ(test.launcher.edited, GetParam().edited);
-    std::vector<std::string> shown;
-    for (const auto& message : test.messages.shown) shown.push_back(message.text);
-    EXPECT_EQ(shown, GetParam().messages);
+    expectOpened(test, GetParam().started, GetParam().edited, GetParam().messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,14 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {editorSetting(R"("C:\Program Files\Ed\ed.exe" -n%l -c%c %f)")},
                  {R"(C:\work\src\Main.as)"},
                  1,
-                 {R"("C:\Program Files\Ed\ed.exe" -n3 -c4 C:\work\src\Main.as)"},
+                 {R"("C:\Program Files\Ed\ed.exe" -n3 -c5 C:\work\src\Main.as)"},
                  {},
                  {}},
-        OpenCase{"relative path read against the source folder and quoted",
+        OpenCase{"relative path read against the folder the compiler ran in and quoted",
                  {editorSetting(R"(C:\Ed\ed.exe %f:%l:%c)")},
-                 {R"(C:\work\src\Game Player.as)"},
+                 {R"(C:\work\Game Player.as)"},
                  3,
-                 {R"(C:\Ed\ed.exe "C:\work\src\Game Player.as:7:1")"},
+                 {R"(C:\Ed\ed.exe "C:\work\Game Player.as:7:1")"},
                  {},
                  {}},
         OpenCase{"no editor set opens the file with its edit action",
@@ -98,9 +113,137 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"a failure without a place opens nothing", {}, {R"(C:\work\src\Main.as)"}, 4, {}, {}, {}}),
     test_support::NameFromDescription{});
 
+// The question that offers the editor setting instead of running `file`.
+std::string refusalOf(const std::string& file) {
+    return "The file's type has no edit action, and opening it could run it: " + file +
+           "\r\nSet an editor with \"Editor command line...\" now?";
+}
+
+// A double click on a single error line that names a file the disk holds, as the system sees it.
+struct NamedFileCase {
+    const char* description;
+    std::string errorLine;
+    std::string file;  // on the disk
+    std::optional<std::string> editor;
+    std::vector<std::string> started;
+    std::vector<std::string> edited;
+    std::vector<std::string> messages;
+    std::vector<std::string> questions;
+};
+
+void PrintTo(const NamedFileCase& sample, std::ostream* out) { *out << sample.description; }
+
+class ErrorLinesNamedFileTest : public ::testing::TestWithParam<NamedFileCase> {};
+
+TEST_P(ErrorLinesNamedFileTest, OpensOnlyAFileAndNeverRunsIt) {
+    std::vector<settings::StoredText> stored;
+    if (GetParam().editor) stored.push_back({"Settings", "editor", GetParam().editor->c_str()});
+    doubles::TestProgram test(stored, {GetParam().file});
+    compileShowing(test, GetParam().errorLine + "\r\n");
+    Control& txtOutputs = test.program.frmDOSOutput()["txtOutputs"];
+    txtOutputs.userSetSelection(2, 0);
+    txtOutputs.userDoubleClick();
+    expectOpened(test, GetParam().started, GetParam().edited, GetParam().messages);
+    EXPECT_EQ(test.messages.asked, GetParam().questions);
+    EXPECT_TRUE(test.textDialog.requests.empty()) << "answered No";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ErrorLinesNamedFileTest,
+    ::testing::Values(
+        NamedFileCase{"program without an editor starts nothing and offers the editor setting",
+                      R"(C:\tools\ed.exe:1: characters 0-1 : parse error)",
+                      R"(C:\tools\ed.exe)",
+                      std::nullopt,
+                      {},
+                      {},
+                      {},
+                      {refusalOf(R"(C:\tools\ed.exe)")}},
+        NamedFileCase{"script without an editor starts nothing and offers the editor setting",
+                      R"(C:\work\mtasc.bat(1): characters 0-1 : parse error)",
+                      R"(C:\work\mtasc.bat)",
+                      std::nullopt,
+                      {},
+                      {},
+                      {},
+                      {refusalOf(R"(C:\work\mtasc.bat)")}},
+        NamedFileCase{"relative program with a trailing dot starts nothing",
+                      "ED.EXE.:4: type error",
+                      R"(C:\work\ED.EXE.)",
+                      std::nullopt,
+                      {},
+                      {},
+                      {},
+                      {refusalOf(R"(C:\work\ED.EXE.)")}},
+        NamedFileCase{"source file without an editor is opened",
+                      R"(C:\work\Main.as:1: characters 0-1 : parse error)",
+                      R"(C:\work\Main.as)",
+                      std::nullopt,
+                      {},
+                      {R"(C:\work\Main.as)"},
+                      {},
+                      {}},
+        NamedFileCase{"with an editor a program is only the editor's argument",
+                      R"(C:\tools\ed.exe:1: characters 0-1 : parse error)",
+                      R"(C:\tools\ed.exe)",
+                      R"(C:\Ed\ed.exe -n%l %f)",
+                      {R"(C:\Ed\ed.exe -n1 C:\tools\ed.exe)"},
+                      {},
+                      {},
+                      {}},
+        NamedFileCase{"a placeholder in the editor's program word stays as written",
+                      R"(C:\tools\ed.exe:1: characters 0-1 : parse error)",
+                      R"(C:\tools\ed.exe)",
+                      R"("%f" -n%l %f)",
+                      {R"("%f" -n1 C:\tools\ed.exe)"},
+                      {},
+                      {},
+                      {}},
+        NamedFileCase{"a file name with quotation marks stays one argument",
+                      R"(C:\work\a" -x "b.as:1: parse error)",
+                      R"(C:\work\a" -x "b.as)",
+                      R"(C:\Ed\ed.exe %f)",
+                      {R"(C:\Ed\ed.exe "C:\work\a\" -x \"b.as")"},
+                      {},
+                      {},
+                      {}},
+        NamedFileCase{"console device is no file",
+                      "CON:1: characters 0-1 : parse error",
+                      R"(C:\work\CON)",
+                      R"(C:\Ed\ed.exe %f)",
+                      {},
+                      {},
+                      {R"(The file does not exist: C:\work\CON)"},
+                      {}},
+        NamedFileCase{"null device in the msvc form is no file",
+                      "NUL(3): characters 0-1 : parse error",
+                      R"(C:\work\NUL)",
+                      std::nullopt,
+                      {},
+                      {},
+                      {R"(The file does not exist: C:\work\NUL)"},
+                      {}},
+        NamedFileCase{"device name with an ending in a folder is no file",
+                      "C:/work/src/nul.txt:2: parse error",
+                      R"(C:\work\src\nul.txt)",
+                      R"(C:\Ed\ed.exe %f)",
+                      {},
+                      {},
+                      {R"(The file does not exist: C:\work\src\nul.txt)"},
+                      {}},
+        NamedFileCase{"serial port in the device namespace is no file",
+                      "//./COM1:1: parse error",
+                      R"(\\.\COM1)",
+                      R"(C:\Ed\ed.exe %f)",
+                      {},
+                      {},
+                      {R"(The file does not exist: \\.\COM1)"},
+                      {}}),
+    test_support::NameFromDescription{});
+
 class ErrorLinesTest : public ::testing::Test {
 protected:
-    ErrorLinesTest() : test({}, {R"(C:\work\src\Main.as)", R"(C:\work\src\Game Player.as)"}) {
+    ErrorLinesTest() : test({}, {R"(C:\work\src\Main.as)", R"(C:\work\Game Player.as)"}) {
         test.form1["textAs"].setText(sourceFile);
     }
     CompilerOutput& frmDOSOutput() { return test.program.frmDOSOutput(); }
@@ -122,7 +265,7 @@ protected:
 };
 
 TEST_F(ErrorLinesTest, F4AndShiftF4GoRoundTheErrorLinesAndOpenEach) {
-    txtOutputs().setText(output);
+    compileShowing(test, output);
     txtOutputs().userSetSelection(0, 0);
     std::vector<int> reached;
     const std::pair<int, int> keys[] = {
@@ -133,7 +276,7 @@ TEST_F(ErrorLinesTest, F4AndShiftF4GoRoundTheErrorLinesAndOpenEach) {
     }
     EXPECT_EQ(reached, (std::vector{1, 3, 1, 3, 1, 3})) << "from the top, then on round the end and back";
     EXPECT_EQ(test.launcher.edited.size(), 6u);
-    EXPECT_EQ(test.launcher.edited.back(), R"(C:\work\src\Game Player.as)");
+    EXPECT_EQ(test.launcher.edited.back(), R"(C:\work\Game Player.as)");
 
     // Where a compile leaves the caret.
     txtOutputs().setSelection(static_cast<int>(output.size()), 0);
@@ -168,7 +311,7 @@ TEST_F(ErrorLinesTest, OtherF4ChordsAndTextsWithoutErrorsMoveNothing) {
 }
 
 TEST_F(ErrorLinesTest, ContextMenuOffersOpeningOnlyOnAnErrorLineAndCopyOnlyWithASelection) {
-    txtOutputs().setText(output);
+    compileShowing(test, output);
     Control& menu = frmDOSOutput()["menuOutput"];
     EXPECT_FALSE(menu.visible()) << "no menu of the bar";
     EXPECT_EQ(txtOutputs().design().contextMenu, "menuOutput");
@@ -185,7 +328,44 @@ TEST_F(ErrorLinesTest, ContextMenuOffersOpeningOnlyOnAnErrorLineAndCopyOnlyWithA
     EXPECT_EQ(frmDOSOutput()["copyOutput"].design().editCommand, EditCommand::Copy);
     txtOutputs().userSetSelection(static_cast<int>(lineStart(3)), 0);
     frmDOSOutput()["openInEditor"].userClick();
-    EXPECT_EQ(test.launcher.edited, std::vector<std::string>{R"(C:\work\src\Game Player.as)"});
+    EXPECT_EQ(test.launcher.edited, std::vector<std::string>{R"(C:\work\Game Player.as)"});
+}
+
+TEST_F(ErrorLinesTest, AnsweringYesToTheOfferOpensTheEditorDialogAndThenTheProgramAsItsArgument) {
+    test.files.existing.insert(R"(C:\tools\ed.exe)");
+    test.files.existing.insert(R"(C:\Ed\ed.exe)");
+    compileShowing(test, "C:/tools/ed.exe:1: characters 0-1 : parse error\r\n");
+    test.messages.answer = true;
+    test.textDialog.answers = {R"(C:\Ed\ed.exe %f)"};
+    txtOutputs().userSetSelection(0, 0);
+    txtOutputs().userDoubleClick();
+    EXPECT_EQ(test.messages.asked, std::vector<std::string>{refusalOf(R"(C:\tools\ed.exe)")});
+    ASSERT_EQ(test.textDialog.requests.size(), 1u);
+    EXPECT_EQ(test.textDialog.requests[0].name, "editorDialog");
+    EXPECT_TRUE(test.launcher.started.empty()) << "the offer only sets the editor";
+
+    txtOutputs().userDoubleClick();
+    EXPECT_EQ(test.launcher.started, std::vector<std::string>{R"(C:\Ed\ed.exe C:\tools\ed.exe)"});
+    EXPECT_TRUE(test.launcher.edited.empty());
+}
+
+TEST_F(ErrorLinesTest, RelativePathsAreReadAgainstTheCurrentFolderWhenTheRunStarted) {
+    test.files.existing.insert(R"(D:\later\Game Player.as)");
+    test.workingFolder.folder = runFolder;
+    test.nextRun = doubles::ScriptedRun{{output}, 1};
+    // As a file dialog may move the current folder while the run goes on, and after it.
+    test.nextRun.during = [this] { test.workingFolder.folder = R"(D:\later)"; };
+    frmDOSOutput().losGehts("mtasc.exe Main.as");
+    txtOutputs().userSetSelection(static_cast<int>(lineStart(3)), 0);
+    txtOutputs().userDoubleClick();
+    EXPECT_EQ(test.launcher.edited, std::vector<std::string>{R"(C:\work\Game Player.as)"});
+
+    test.workingFolder.folder = R"(D:\later)";
+    frmDOSOutput()["txtOutputs"].setText("");
+    frmDOSOutput().losGehts("mtasc.exe Main.as");
+    txtOutputs().userSetSelection(static_cast<int>(lineStart(3)), 0);
+    txtOutputs().userDoubleClick();
+    EXPECT_EQ(test.launcher.edited.back(), R"(D:\later\Game Player.as)") << "the next run's folder";
 }
 
 TEST_F(ErrorLinesTest, TheEditorDialogTakesOnlyAnExistingProgramAndStoresIt) {

@@ -72,6 +72,7 @@ protected:
     doubles::KnownFiles files;
     doubles::RecordingInstanceClaim instance;
     doubles::ScriptedTextDialog textDialog;
+    doubles::FixedWorkingFolder workingFolder;
     ui::Services services{messages, settings, launcher,
                           [this]() -> std::unique_ptr<process::DOSOutputs> {
                               if (failure) {
@@ -79,7 +80,7 @@ protected:
                               }
                               return std::make_unique<doubles::ScriptedDOSOutputs>(messages, nextRun, runs);
                           },
-                          dialogs, beeper, files, instance, textDialog};
+                          dialogs, beeper, files, instance, textDialog, workingFolder};
     app::Program program{nullptr, services};
 };
 

@@ -260,7 +260,6 @@ TEST_P(PaddedPathTest, ChecksCompilesAndStartsAsTheBarePathAndTheFieldKeepsTheTy
     ASSERT_TRUE(messages().empty()) << messages()[0].text;
     const std::vector<std::string> bareRuns = std::exchange(test.compilerRuns, {});
     const std::vector<std::string> bareStarts = std::exchange(test.launcher.started, {});
-    const std::string bareSource = module1.sourceFile();
     ASSERT_EQ(bareStarts.size(), 1u);
 
     const std::string typed = padded.before + form[padded.field].text() + padded.after;
@@ -270,7 +269,6 @@ TEST_P(PaddedPathTest, ChecksCompilesAndStartsAsTheBarePathAndTheFieldKeepsTheTy
     ASSERT_TRUE(messages().empty()) << messages()[0].text;
     EXPECT_EQ(test.compilerRuns, bareRuns);
     EXPECT_EQ(started(), bareStarts);
-    EXPECT_EQ(module1.sourceFile(), bareSource) << "error links read the source's folder from it";
     EXPECT_EQ(form[padded.field].text(), typed);
 }
 
