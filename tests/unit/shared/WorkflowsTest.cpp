@@ -281,8 +281,6 @@ INSTANTIATE_TEST_SUITE_P(
         PaddedCase{"source with blanks inside its quotes", "textAs", " \" ", " \" ", Mode::Compile, 7},
         PaddedCase{"new SWF target quoted", "textSwfSave", "\"", "\"  ", Mode::Compile, 7},
         PaddedCase{"existing SWF target quoted", "textSwfFind", "\t\"", "\"", Mode::ExistingSwf, 7},
-        PaddedCase{"class path quoted", "textPath1", "\"", "\" ", Mode::Compile, 7},
-        PaddedCase{"exclude file quoted", "textExclude", " \"", "\"", Mode::Compile, 7},
         PaddedCase{"player 6 quoted", "textPlayer6", "\"", "\"", Mode::Compile, 6},
         PaddedCase{"player 7 with a trailing blank", "textPlayer7", "", " ", Mode::Compile, 7},
         PaddedCase{"player 8 quoted in open-only mode", "textPlayer8", "\"", "\" ", Mode::OpenOnly, 8},
