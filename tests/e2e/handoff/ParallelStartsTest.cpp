@@ -13,6 +13,7 @@
 #include "harness/ProcessList.h"
 #include "harness/ProcessWindows.h"
 #include "harness/RegistryListing.h"
+#include "harness/StandinLog.h"
 #include "harness/Workspace.h"
 
 namespace korvel::e2e {
@@ -58,6 +59,8 @@ protected:
     }
 
     std::vector<std::unique_ptr<KorvelProcess>> starts = std::vector<std::unique_ptr<KorvelProcess>>(startCount);
+    // Made before Korvel starts: Korvel passes its environment on to the stand-ins.
+    StandinWorkspace workspace;
 };
 
 // An editor's key pressed again and again starts Korvel many times at once: one instance takes
@@ -95,6 +98,24 @@ TEST_F(ParallelStartsTest, LeaveOneKorvelThatAloneStoresItsSettings) {
     for (const auto& field : markedFields) writers.insert(listed[field.key]);
     EXPECT_EQ(writers.size(), 1u) << "the stored fields come from more than one instance";
     EXPECT_TRUE(writers.begin()->starts_with("instance ")) << *writers.begin();
+}
+
+// The first start has its flag but is still setting up when the second one comes: the second
+// waits for its window and hands the request over, which the first runs once it has started.
+TEST_F(ParallelStartsTest, ASecondStartWhileTheFirstStartsHandsItsRequestOver) {
+    storeSetting("Path", "mtasc", workspace.compilerPath());
+    storeSetting("Path", "player7", workspace.playerPath(7));
+    storeSetting("Settings", "asFile", workspace.sourcePath());
+    storeSetting("Settings", "swfSaveFile", workspace.swfPath());
+    const KorvelProcess first;
+    const KorvelProcess second;
+    ASSERT_TRUE(endsUnseen(second));
+    EXPECT_NE(first.waitForVisibleWindow("Form1"), nullptr);
+    const std::vector<std::string> expected{"compiler", playerCommandLine(workspace, 7, workspace.swfPath())};
+    waitUntil([&] { return loggedRuns(workspace).size() >= expected.size(); });
+    Sleep(quietPeriod.count());  // a second action, if one were coming
+    EXPECT_EQ(loggedRuns(workspace), expected);
+    EXPECT_FALSE(first.hasEnded());
 }
 
 }  // namespace

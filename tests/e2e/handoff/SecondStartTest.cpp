@@ -35,15 +35,9 @@ protected:
         setWindowText(findControl(form1, "textNoCompile"), openOnlySwf);
     }
     // The second start must end at once, successfully, without showing anything.
-    void startSecondInstance() const {
-        KorvelProcess second;
-        bool secondShowedAWindow = false;
-        ASSERT_TRUE(waitUntil([&] {
-            secondShowedAWindow |= !visibleTopLevelWindows(second.id()).empty();
-            return second.hasEnded();
-        }));
-        EXPECT_EQ(second.exitCode(), 0u);
-        EXPECT_FALSE(secondShowedAWindow);
+    static void startSecondInstance() {
+        const KorvelProcess second;
+        ASSERT_TRUE(endsUnseen(second));
     }
     // A player button with no compiler where the path points: a modal message box of the first.
     HWND showCompilerPathMessage() const {
@@ -51,14 +45,7 @@ protected:
         click(form1, "open7");
         return waitForMessageBox(korvel->id());
     }
-    // The log with the compiler's lines shortened to "compiler": what they hold is tested elsewhere.
-    std::vector<std::string> runs() const {
-        std::vector<std::string> lines = workspace.loggedCommandLines();
-        for (std::string& line : lines) {
-            if (isCompilerRun(line)) line = "compiler";
-        }
-        return lines;
-    }
+    std::vector<std::string> runs() const { return loggedRuns(workspace); }
 
     // Made before Korvel starts: Korvel passes its environment on to the stand-ins.
     StandinWorkspace workspace;
