@@ -12,8 +12,8 @@ using WindowHandle = std::uintptr_t;  // 0: none
 class HandOffPlatform {
 public:
     virtual ~HandOffPlatform() = default;
-    // Takes the flag of the running instance when no other process holds it, and keeps it for
-    // this process's life: true when another one does. Asked again, it checks again.
+    // Takes the running instance's flag when no other process holds it, and holds it until this
+    // instance closes: true when another one does. Asked again, it checks again.
     virtual bool anotherInstanceRunning() = 0;
     // The title of this process's application window, which the window is made with.
     virtual std::string applicationTitle() const = 0;

@@ -18,9 +18,9 @@ inline constexpr const char* replacementTitle = "unwanted instance";
 inline constexpr const char* applicationWindowClasses[] = {"ThunderRTMain", "ThunderRT5Main", "ThunderRT6Main"};
 inline constexpr const char* applicationWindowClass = applicationWindowClasses[2];
 
-// A running instance takes its flag before it has its application window, and may still be
-// starting: a start looks for the window this often, and for this long before it gives up on
-// an instance that hangs before it has one. Short next to a start, long next to a cold one.
+// A running instance takes its flag before it makes its application window, about 1.5 s before
+// when Wine starts cold: a start that finds the flag looks for the window this often, and gives
+// up after this long on an instance that hangs before it has one.
 inline constexpr std::chrono::milliseconds windowPollInterval{25};
 inline constexpr std::chrono::milliseconds runningInstancePatience{5000};
 
