@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,8 @@ using WindowHandle = std::uintptr_t;  // 0: none
 class HandOffPlatform {
 public:
     virtual ~HandOffPlatform() = default;
+    // Takes the running instance's flag when no other process holds it, and holds it until this
+    // instance closes: true when another one does. Asked again, it checks again.
     virtual bool anotherInstanceRunning() = 0;
     // The title of this process's application window, which the window is made with.
     virtual std::string applicationTitle() const = 0;
@@ -23,6 +26,7 @@ public:
     // instance has handled it; false when it did not answer (it was closing, or hung).
     virtual bool sendKeyAndWait(WindowHandle applicationWindow, int keyCode) = 0;
     virtual void endProcess() = 0;
+    virtual void pause(std::chrono::milliseconds duration) = 0;
 };
 
 }  // namespace korvel::app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "app/HandOffPlatform.h"
 
 namespace korvel::app {
@@ -15,6 +17,12 @@ inline constexpr const char* replacementTitle = "unwanted instance";
 // old one. This build's own class is the last.
 inline constexpr const char* applicationWindowClasses[] = {"ThunderRTMain", "ThunderRT5Main", "ThunderRT6Main"};
 inline constexpr const char* applicationWindowClass = applicationWindowClasses[2];
+
+// A running instance takes its flag before it makes its application window, about 1.5 s before
+// when Wine starts cold: a start that finds the flag looks for the window this often, and gives
+// up after this long on an instance that hangs before it has one.
+inline constexpr std::chrono::milliseconds windowPollInterval{25};
+inline constexpr std::chrono::milliseconds runningInstancePatience{5000};
 
 // Hands the request to a running instance and ends the process; returns when none is found or
 // the one found does not answer.

@@ -20,11 +20,15 @@ Win32HandOff::Win32HandOff(std::string applicationTitle, StartupTimes& startupTi
     : applicationTitle_(std::move(applicationTitle)), startupTimes_(startupTimes) {}
 
 bool Win32HandOff::anotherInstanceRunning() {
-    // Held for the process's life: the first instance of a session owns the name.
-    instanceMutex_.reset(CreateMutexW(nullptr, FALSE, L"Local\\Korvel.RunningInstance"));
-    const bool running = GetLastError() == ERROR_ALREADY_EXISTS;
-    startupTimes_.mark("single-instance check");
-    return running;
+    if (holdsInstanceFlag_) return false;
+    const bool firstCheck = !instanceMutex_;
+    // The name stays while any start has it open; the flag is owning the mutex, which one thread
+    // alone can. An owner that ends without letting go leaves it abandoned, to the next taker.
+    if (firstCheck) instanceMutex_.reset(CreateMutexW(nullptr, FALSE, L"Local\\Korvel.RunningInstance"));
+    const DWORD taken = instanceMutex_ ? WaitForSingleObject(instanceMutex_.get(), 0) : WAIT_FAILED;
+    holdsInstanceFlag_ = taken == WAIT_OBJECT_0 || taken == WAIT_ABANDONED;
+    if (firstCheck) startupTimes_.mark("single-instance check");
+    return taken == WAIT_TIMEOUT;
 }
 
 std::string Win32HandOff::applicationTitle() const { return applicationTitle_; }
@@ -53,7 +57,13 @@ bool Win32HandOff::sendKeyAndWait(app::WindowHandle applicationWindow, int keyCo
            result == ApplicationWindow::handOffTaken;
 }
 
-void Win32HandOff::giveUpInstanceFlag() { instanceMutex_.reset(); }
+void Win32HandOff::giveUpInstanceFlag() {
+    // On the thread that took it: the mutex belongs to it, not to the handle.
+    if (std::exchange(holdsInstanceFlag_, false)) ReleaseMutex(instanceMutex_.get());
+    instanceMutex_.reset();
+}
+
+void Win32HandOff::pause(std::chrono::milliseconds duration) { Sleep(static_cast<DWORD>(duration.count())); }
 
 void Win32HandOff::endProcess() {
     startupTimes_.mark("handed over");

@@ -22,6 +22,7 @@ public:
     void allowToComeToFront(app::WindowHandle applicationWindow) override;
     bool sendKeyAndWait(app::WindowHandle applicationWindow, int keyCode) override;
     void endProcess() override;
+    void pause(std::chrono::milliseconds duration) override;
 
     // This instance is closing: a start from now on is a first instance, not one to hand over.
     void giveUpInstanceFlag();
@@ -30,6 +31,7 @@ private:
     std::string applicationTitle_;
     StartupTimes& startupTimes_;
     UniqueHandle instanceMutex_;
+    bool holdsInstanceFlag_ = false;
 };
 
 }  // namespace korvel::win32

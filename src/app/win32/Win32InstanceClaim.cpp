@@ -5,8 +5,10 @@
 namespace korvel::win32 {
 
 void Win32InstanceClaim::giveUp() {
-    handOff_.giveUpInstanceFlag();
+    // Unfindable before the flag goes: once another start holds the flag, later starts must find
+    // that one, not this window.
     applicationWindow_.setFindableText(app::replacementTitle);
+    handOff_.giveUpInstanceFlag();
 }
 
 }  // namespace korvel::win32

@@ -46,4 +46,12 @@ HWND visibleWindowAboveOfSameProcess(HWND window) {
     return nullptr;
 }
 
+HWND windowToActivate(HWND applicationWindow) {
+    HWND lastActive = GetLastActivePopup(applicationWindow);
+    if (lastActive != applicationWindow && IsWindowVisible(lastActive) && IsWindowEnabled(lastActive)) {
+        return lastActive;
+    }
+    return visibleWindowAboveOfSameProcess(applicationWindow);
+}
+
 }  // namespace korvel::win32

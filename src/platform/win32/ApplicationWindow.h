@@ -45,4 +45,9 @@ private:
 // nullptr: the window of that program that a key for it should reach.
 HWND visibleWindowAboveOfSameProcess(HWND window);
 
+// The window of the program that `applicationWindow` owns to put in front, as the system does on
+// activating the program: the one last active, a modal message box rather than the window it
+// disables; when that one has gone or hides, the first visible window above; nullptr when none.
+HWND windowToActivate(HWND applicationWindow);
+
 }  // namespace korvel::win32

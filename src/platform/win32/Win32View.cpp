@@ -84,9 +84,9 @@ void Win32View::previewKey(const MSG& message) {
 
 void Win32View::receiveHandedOverKey(int keyCode) {
     // The start that handed over allowed this process to take the foreground.
-    if (HWND above = visibleWindowAboveOfSameProcess(applicationWindow_)) {
-        OpenIcon(above);
-        SetForegroundWindow(above);
+    if (HWND front = windowToActivate(applicationWindow_)) {
+        OpenIcon(front);
+        SetForegroundWindow(front);
     }
     HWND target = GetForegroundWindow();
     if (!modelWindow(target)) target = visibleWindowAboveOfSameProcess(applicationWindow_);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/Harness.h"
+#include "harness/KeyPresses.h"
 #include "harness/KorvelTest.h"
 #include "harness/ProcessWindows.h"
 #include "harness/StandinLog.h"
@@ -34,24 +35,17 @@ protected:
         setWindowText(findControl(form1, "textNoCompile"), openOnlySwf);
     }
     // The second start must end at once, successfully, without showing anything.
-    void startSecondInstance() const {
-        KorvelProcess second;
-        bool secondShowedAWindow = false;
-        ASSERT_TRUE(waitUntil([&] {
-            secondShowedAWindow |= !visibleTopLevelWindows(second.id()).empty();
-            return second.hasEnded();
-        }));
-        EXPECT_EQ(second.exitCode(), 0u);
-        EXPECT_FALSE(secondShowedAWindow);
+    static void startSecondInstance() {
+        const KorvelProcess second;
+        ASSERT_TRUE(endsUnseen(second));
     }
-    // The log with the compiler's lines shortened to "compiler": what they hold is tested elsewhere.
-    std::vector<std::string> runs() const {
-        std::vector<std::string> lines = workspace.loggedCommandLines();
-        for (std::string& line : lines) {
-            if (isCompilerRun(line)) line = "compiler";
-        }
-        return lines;
+    // A player button with no compiler where the path points: a modal message box of the first.
+    HWND showCompilerPathMessage() const {
+        setWindowText(findControl(form1, "Text1"), R"(C:\mtasc\compiler.exe)");
+        click(form1, "open7");
+        return waitForMessageBox(korvel->id());
     }
+    std::vector<std::string> runs() const { return loggedRuns(workspace); }
 
     // Made before Korvel starts: Korvel passes its environment on to the stand-ins.
     StandinWorkspace workspace;
@@ -103,14 +97,30 @@ INSTANTIATE_TEST_SUITE_P(HandOff, SecondStartTest,
 
 // The message box has disabled the main window behind it: the key must not reach it there.
 TEST_F(HandOffTest, SecondStartWhileAMessageIsShownRunsNothing) {
-    setWindowText(findControl(form1, "Text1"), R"(C:\mtasc\compiler.exe)");
-    click(form1, "open7");
-    HWND box = waitForMessageBox(korvel->id());
+    HWND box = showCompilerPathMessage();
     ASSERT_NE(box, nullptr);
 
     ASSERT_NO_FATAL_FAILURE(startSecondInstance());
     Sleep(quietPeriod.count());  // the shortcut timer, if the key got through
     EXPECT_TRUE(closeAndSeeNoOther(box, korvel->id(), quietPeriod));
+    EXPECT_TRUE(runs().empty());
+}
+
+// The running instance puts its message box in front, not the window that the box disables:
+// the box keeps the keyboard, and Enter answers it.
+TEST_F(HandOffTest, SecondStartWhileAMessageIsShownLeavesTheKeyboardWithTheMessage) {
+    HWND box = showCompilerPathMessage();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(messageBoxText(box), "Please enter correct path to mttasc.exe!");
+    ASSERT_TRUE(bringToForeground(box));
+
+    ASSERT_NO_FATAL_FAILURE(startSecondInstance());
+    Sleep(quietPeriod.count());  // the activation, which the system may finish after the hand-off
+    EXPECT_EQ(GetForegroundWindow(), box);
+    EXPECT_TRUE(isActiveInItsThread(box));
+    press({VK_RETURN});
+    EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }, quietPeriod)) << "Enter did not answer the message";
+    EXPECT_EQ(shownMessageBox(korvel->id()), nullptr);
     EXPECT_TRUE(runs().empty());
 }
 

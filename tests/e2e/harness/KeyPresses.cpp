@@ -22,12 +22,6 @@ INPUT keyEvent(WORD key, bool up) {
     return input;
 }
 
-bool activeInItsThread(HWND window) {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && info.hwndActive == window;
-}
-
 }  // namespace
 
 std::string describe(const Keystroke& keystroke) {
@@ -45,9 +39,15 @@ std::string describe(const Keystroke& keystroke) {
     }
 }
 
+bool isActiveInItsThread(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && info.hwndActive == window;
+}
+
 bool bringToForeground(HWND window) {
     SetForegroundWindow(window);
-    return waitUntil([&] { return GetForegroundWindow() == window && activeInItsThread(window); });
+    return waitUntil([&] { return GetForegroundWindow() == window && isActiveInItsThread(window); });
 }
 
 void press(const Keystroke& keystroke, int times) {

@@ -17,6 +17,8 @@ std::string describe(const Keystroke& keystroke);
 
 // Makes `window` the foreground window and waits until its thread has activated it.
 bool bringToForeground(HWND window);
+// `window` is the active window of its thread, the one that takes the thread's keyboard input.
+bool isActiveInItsThread(HWND window);
 
 // Types the keystroke `times` times into the foreground window as real keyboard input: the
 // modifiers go down, the key is pressed, the modifiers come up, all in one batch.

@@ -34,6 +34,18 @@ std::vector<HWND> visibleTopLevelWindows(DWORD processId) {
     return search.found;
 }
 
+::testing::AssertionResult endsUnseen(const KorvelProcess& start) {
+    bool showedAWindow = false;
+    const bool ended = waitUntil([&] {
+        showedAWindow |= !visibleTopLevelWindows(start.id()).empty();
+        return start.hasEnded();
+    });
+    if (!ended) return ::testing::AssertionFailure() << "the start did not end";
+    if (start.exitCode() != 0) return ::testing::AssertionFailure() << "the start ended with " << start.exitCode();
+    if (showedAWindow) return ::testing::AssertionFailure() << "the start showed a window";
+    return ::testing::AssertionSuccess();
+}
+
 HWND shownMessageBox(DWORD processId) {
     for (HWND window : visibleTopLevelWindows(processId)) {
         if (isMessageBox(window)) return window;

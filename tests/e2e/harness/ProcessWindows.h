@@ -2,13 +2,21 @@
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <vector>
 
 namespace korvel::e2e {
 
+class KorvelProcess;
+
 // The visible top-level windows of a process, whatever their kind.
 std::vector<HWND> visibleTopLevelWindows(DWORD processId);
+
+// Waits for a start that hands its request over: it must end soon, successfully, without
+// showing anything.
+::testing::AssertionResult endsUnseen(const KorvelProcess& start);
 
 // A visible message box of the process, or nullptr; does not wait.
 HWND shownMessageBox(DWORD processId);

@@ -23,4 +23,12 @@ int compilerRuns(const StandinWorkspace& workspace) {
     return static_cast<int>(std::count_if(log.begin(), log.end(), isCompilerRun));
 }
 
+std::vector<std::string> loggedRuns(const StandinWorkspace& workspace) {
+    std::vector<std::string> lines = workspace.loggedCommandLines();
+    for (std::string& line : lines) {
+        if (isCompilerRun(line)) line = "compiler";
+    }
+    return lines;
+}
+
 }  // namespace korvel::e2e

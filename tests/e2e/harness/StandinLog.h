@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "harness/Workspace.h"
 
@@ -13,5 +14,8 @@ std::string playerCommandLine(const StandinWorkspace& workspace, int version, co
 bool isCompilerRun(const std::string& loggedLine);
 // How many of the logged command lines are the compiler stand-in's.
 int compilerRuns(const StandinWorkspace& workspace);
+// The logged command lines with the compiler's shortened to "compiler": what they hold is
+// tested elsewhere.
+std::vector<std::string> loggedRuns(const StandinWorkspace& workspace);
 
 }  // namespace korvel::e2e
