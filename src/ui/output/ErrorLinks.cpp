@@ -69,8 +69,8 @@ void FrmDOSOutput::openErrorAt(size_t position) {
     if (editing.outcome == process::FileEditing::Outcome::Failed) {
         services_.messages.show("The file could not be opened for editing: " + file + "\r\n" + editing.reason);
     } else if (editing.outcome == process::FileEditing::Outcome::Refused &&
-               services_.messages.ask("The file's type has no edit action, and opening it could run it: " + file +
-                                      "\r\nSet an editor with \"Editor command line...\" now?")) {
+               services_.messages.ask("The file's type has no edit action, and opening it could run it:\r\n" + file +
+                                      "\r\n\r\nSet an editor with \"Editor command line...\" now?")) {
         askEditorCommandLine();
     }
 }

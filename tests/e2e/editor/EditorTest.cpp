@@ -298,8 +298,8 @@ TEST_F(EditorTest, WithoutAnEditorAnErrorLineNamingAProgramOrAScriptStartsNothin
             std::chrono::milliseconds(2000));
     };
     const auto refusal = [](const std::string& file) {
-        return "The file's type has no edit action, and opening it could run it: " + file +
-               "\r\nSet an editor with \"Editor command line...\" now?";
+        return "The file's type has no edit action, and opening it could run it:\r\n" + file +
+               "\r\n\r\nSet an editor with \"Editor command line...\" now?";
     };
     HWND text = compile();
     ASSERT_NE(text, nullptr);

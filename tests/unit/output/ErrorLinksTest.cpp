@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The question that offers the editor setting instead of running `file`.
 std::string refusalOf(const std::string& file) {
-    return "The file's type has no edit action, and opening it could run it: " + file +
-           "\r\nSet an editor with \"Editor command line...\" now?";
+    return "The file's type has no edit action, and opening it could run it:\r\n" + file +
+           "\r\n\r\nSet an editor with \"Editor command line...\" now?";
 }
 
 // A double click on a single error line that names a file the disk holds, as the system sees it.
