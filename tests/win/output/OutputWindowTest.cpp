@@ -9,6 +9,7 @@
 #include "support/CaseNames.h"
 #include "support/win32/ClipboardText.h"
 #include "support/win32/StoredSettings.h"
+#include "support/win32/TextSelection.h"
 #include "support/win32/WindowText.h"
 #include "ui/output/FrmDOSOutput.h"
 
@@ -16,22 +17,8 @@ namespace korvel::wintest {
 namespace {
 
 using win32::toWide;
-
-struct Selection {
-    DWORD start = 0;
-    DWORD end = 0;
-    bool operator==(const Selection&) const = default;
-};
-std::ostream& operator<<(std::ostream& stream, const Selection& selection) {
-    return stream << selection.start << ".." << selection.end;
-}
-
-Selection selectionOf(HWND edit) {
-    Selection selection;
-    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&selection.start),
-                 reinterpret_cast<LPARAM>(&selection.end));
-    return selection;
-}
+using Selection = support::TextSelection;
+using support::selectionOf;
 
 // Holds keys down for this thread's key state, as the user would while the next key arrives.
 class HeldKeys {
