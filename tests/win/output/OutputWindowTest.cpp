@@ -161,6 +161,18 @@ TEST_F(OutputWindowTest, AnswersLikeAnEditControl) {
     EXPECT_EQ(selectionOf(text), (Selection{0, 12})) << "and on to the start of the second";
 }
 
+TEST_F(OutputWindowTest, ATextSetWholeShowsTheSelectionTheWindowKeeps) {
+    SendMessageW(text, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"first line\r\n"));
+    SetFocus(text);
+    SendMessageW(text, EM_SETSEL, 0, 5);
+    SendMessageW(text, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"first line\r\nsecond line\r\n"));
+    EXPECT_EQ(selectionOf(text), (Selection{0, 5})) << "the user's selection, which the window keeps";
+    output["txtOutputs"].setText("first line\r\nsecond line\r\nthird\r\n");
+    EXPECT_EQ(selectionOf(text), (Selection{0, 5})) << "and a text set in code";
+    SendMessageW(text, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"short"));
+    EXPECT_EQ(selectionOf(text), (Selection{5, 5})) << "a shorter text is followed from its end";
+}
+
 TEST_F(OutputWindowTest, PositionsCountUtf16UnitsOverCharactersOfEveryLength) {
     // One, two, three and four bytes in UTF-8; the last is two UTF-16 units.
     output["txtOutputs"].appendText("a\xC3\xBC\xE2\x82\xAC\xF0\x9D\x84\x9Ez");
