@@ -3,6 +3,7 @@
 //   err TEXT    prints TEXT and CR LF to standard error, where the compiler writes its messages
 //   errcr TEXT  prints TEXT and a CR alone to standard error, as a progress line does
 //   out TEXT    prints TEXT and CR LF to standard output
+//   sleep N     waits N milliseconds, as a compiler that prints while it works
 //   exit N      ends with exit code N (default 0)
 //   noswf       does not write the SWF file
 //   readinput   reads standard input until it ends
@@ -10,8 +11,9 @@
 //               error every 100 ms until that fails (it logs no command line)
 //   hang        waits for good
 //   crash       ends with an access violation
-// TEXT is passed on byte for byte. Unless told otherwise it writes a small SWF file to the path
-// after -swf. Without a script it prints nothing, writes the SWF file and ends with 0.
+// TEXT is passed on byte for byte, escape sequences and all. Unless told otherwise it writes a
+// small SWF file to the path after -swf. Without a script it prints nothing, writes the SWF file
+// and ends with 0.
 #include <cstdlib>
 
 #include "StandinIo.h"
@@ -85,6 +87,8 @@ int main() {
             standin::write(STD_ERROR_HANDLE, line.substr(4) + "\r\n");
         } else if (instruction.starts_with("out ")) {
             standin::write(STD_OUTPUT_HANDLE, line.substr(4) + "\r\n");
+        } else if (instruction.starts_with("sleep ")) {
+            Sleep(static_cast<DWORD>(std::atoi(line.c_str() + 6)));
         } else if (instruction.starts_with("exit ")) {
             exitCode = std::atoi(line.c_str() + 5);
         } else if (instruction.starts_with("errcr ")) {

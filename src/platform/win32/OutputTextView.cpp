@@ -40,6 +40,8 @@ bool OutputTextView::mirror(ui::ControlProperty property) {
             shownBytes_ = 0;
             lines_.clear();
             anchor_ = caret_ = topLine_ = 0;
+            // The model keeps its selection unless it follows the end: shown as it has it.
+            modelSelectionPending_ = true;
             refresh();
             return true;
         case ui::ControlProperty::TextAppended:
@@ -474,6 +476,7 @@ void OutputTextView::onSetText(const wchar_t* text) {
     shownBytes_ = 0;
     lines_.clear();
     anchor_ = caret_ = topLine_ = 0;
+    modelSelectionPending_ = true;
     model_.userSetText(toUtf8(text ? text : L""));
     refresh();
 }

@@ -53,8 +53,7 @@ FrmDOSOutput::FrmDOSOutput(WindowHost* host, const Services& services, Module1& 
         module1_.shortcutKeyDown(keyCode, shift);
         errorKeyDown(keyCode, shift);
     };
-    // Keeps the end of the output in view.
-    txtOutputs_.Change = [this] { txtOutputs_.setSelection(static_cast<int>(txtOutputs_.text().size()), 0); };
+    txtOutputs_.Change = [this] { followTheEnd(); };
     for (const TextSize& size : textSizes) {
         (*this)[size.item].Click = [this, points = size.points] { txtOutputs_.setFontSize(points); };
     }
@@ -108,6 +107,7 @@ void FrmDOSOutput::losGehts(const std::string& was) {
     lastRunStarted_ = false;
     errorScanner_.restart();
     runFolder_ = services_.workingFolder.current();
+    escapeStripper_.restart();
     const std::shared_ptr<process::DOSOutputs> runner = objDOS;
     running_ = true;
     try {
@@ -126,9 +126,23 @@ std::optional<unsigned long> FrmDOSOutput::lastExitCode() const {
 
 void FrmDOSOutput::ReceiveOutputs(const std::string& piece) {
     lastRunStarted_ = true;
+    // The text holds the output as shown, so that the view and the error rules see no escapes.
+    const std::string& shown = escapeStripper_.shown(piece);
     // Appended, never set again whole: the output may run to megabytes.
-    txtOutputs_.appendText(piece);
-    if (errorScanner_.foundIn(piece)) module1_.compileFailed = true;
+    txtOutputs_.appendText(shown);
+    if (errorScanner_.foundIn(shown)) module1_.compileFailed = true;
+}
+
+// Keeps the end of the output in view while the caret stands there with nothing selected, as
+// build panes do; a selection or a caret the user put elsewhere stays where it is, and so does
+// the view. A text set again shorter, as a new run empties it, is followed anew.
+void FrmDOSOutput::followTheEnd() {
+    const size_t length = txtOutputs_.text().size();
+    const bool caretAtEnd =
+        txtOutputs_.selectionLength() == 0 && static_cast<size_t>(txtOutputs_.selectionStart()) == followedLength_;
+    const bool follows = caretAtEnd || length < followedLength_;
+    followedLength_ = length;
+    if (follows) txtOutputs_.setSelection(static_cast<int>(length), 0);
 }
 
 }  // namespace korvel::ui

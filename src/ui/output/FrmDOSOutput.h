@@ -6,6 +6,7 @@
 
 #include "ui/output/ErrorLines.h"
 #include "ui/output/ErrorWordScanner.h"
+#include "ui/output/EscapeSequenceStripper.h"
 #include "ui/shared/CompilerOutput.h"
 
 namespace korvel::process {
@@ -35,6 +36,7 @@ private:
     void onUnload();
     void onResize();
     void ReceiveOutputs(const std::string& piece);
+    void followTheEnd();
 
     // Error lines of the output: drawn as links, opened in the user's editor (ErrorLinks.cpp).
     void wireErrorLinks();
@@ -50,6 +52,8 @@ private:
     // runner shows cannot release it under that run.
     std::shared_ptr<process::DOSOutputs> objDOS;
     ErrorWordScanner errorScanner_;
+    EscapeSequenceStripper escapeStripper_;
+    size_t followedLength_ = 0;  // the text's length when it last changed
     bool lastRunStarted_ = false;
     bool lastRunCancelled_ = false;
     bool running_ = false;

@@ -9,6 +9,7 @@
 #include "harness/Harness.h"
 #include "harness/KeyPresses.h"
 #include "harness/KorvelTest.h"
+#include "harness/LinkLines.h"
 #include "harness/MouseClicks.h"
 #include "harness/ProcessList.h"
 #include "harness/ProcessWindows.h"
@@ -16,7 +17,6 @@
 #include "harness/ScreenPixels.h"
 #include "harness/StandinLog.h"
 #include "harness/Workspace.h"
-#include "platform/win32/LinkColour.h"
 #include "platform/win32/base/TextConversion.h"
 #include "support/win32/ClipboardText.h"
 
@@ -98,31 +98,6 @@ protected:
         HWND text = findControl(output, "txtOutputs");
         waitUntil([&] { return windowText(text).find("stage\r\n") != std::string::npos; });
         return text;
-    }
-    // The middle of the left end of each band of rows where the view shows the link colour.
-    std::vector<POINT> linkLines(HWND text, const std::string& screenshot) {
-        const ScreenPixels pixels(GetAncestor(text, GA_ROOT), screenshot);
-        std::vector<POINT> lines;
-        if (pixels.empty()) return lines;
-        const RECT area = clientAreaOnScreen(text, 1);
-        const COLORREF link = win32::linkColour(GetSysColor(COLOR_WINDOW));
-        LONG bandTop = -1;
-        LONG lastRow = -10;
-        const auto endBand = [&] {
-            if (bandTop >= 0) lines.push_back({area.left + 12, (bandTop + lastRow) / 2});
-        };
-        for (LONG row = area.top; row < area.bottom; ++row) {
-            bool linked = false;
-            for (LONG x = area.left; x < area.right && !linked; ++x) linked = closeColours(pixels.at({x, row}), link, 40);
-            if (!linked) continue;
-            if (row > lastRow + 3) {
-                endBand();
-                bandTop = row;
-            }
-            lastRow = row;
-        }
-        endBand();
-        return lines;
     }
     // The lines the editor stand-in logged, once there are `count`.
     std::vector<std::string> waitForLog(size_t count) {

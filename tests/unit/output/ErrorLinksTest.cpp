@@ -6,6 +6,7 @@
 
 #include "doubles/TestServices.h"
 #include "model/Keys.h"
+#include "model/LineBreaks.h"
 #include "support/CaseNames.h"
 
 namespace korvel::ui {
@@ -285,6 +286,17 @@ TEST_F(ErrorLinesTest, F4AndShiftF4GoRoundTheErrorLinesAndOpenEach) {
     txtOutputs().userSetSelection(static_cast<int>(lineStart(3) + 2), 0);
     frmDOSOutput().keyDown(keyF4, shiftMask);
     EXPECT_EQ(selectedLine(), 3) << "from inside an error line Shift+F4 takes that line first";
+}
+
+TEST_F(ErrorLinesTest, AnErrorLineInColourEscapesIsALinkToItsPath) {
+    test.nextRun.pieces = {"\x1b[1;31mGame Player.as\x1b[0m(7): lines 7-9 : \x1b[31mtype error\x1b[0m Missing return\r\n"};
+    frmDOSOutput().losGehts("mtasc.exe Main.as");
+    const std::string& shown = txtOutputs().text();
+    EXPECT_TRUE(txtOutputs().IsLinkLine(textOf(shown, textLineAt(shown, 0)))) << shown;
+    txtOutputs().userSetSelection(5, 0);
+    txtOutputs().userDoubleClick();
+    EXPECT_EQ(test.launcher.edited, std::vector<std::string>{R"(C:\work\src\Game Player.as)"});
+    EXPECT_TRUE(test.messages.shown.empty());
 }
 
 TEST_F(ErrorLinesTest, LinesEndedByACarriageReturnAloneAreLinesOfTheirOwn) {

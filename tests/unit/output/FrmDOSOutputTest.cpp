@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <ostream>
 #include <stdexcept>
 #include <system_error>
 
 #include "doubles/TestServices.h"
 #include "model/Keys.h"
+#include "support/CaseNames.h"
 
 namespace korvel::ui {
 namespace {
@@ -51,11 +53,20 @@ struct MirrorRecorder : ControlObserver {
     std::vector<ControlProperty> mirrored;
 };
 
+struct Selection {
+    int start, length;
+    bool operator==(const Selection&) const = default;
+};
+std::ostream& operator<<(std::ostream& stream, const Selection& selection) {
+    return stream << selection.start << "+" << selection.length;
+}
+
 class FrmDOSOutputTest : public ::testing::Test {
 protected:
     CompilerOutput& output() { return program.frmDOSOutput(); }
     Control& txtOutputs() { return output()["txtOutputs"]; }
     bool& compileFailed() { return program.module1.compileFailed; }
+    Selection selection() { return {txtOutputs().selectionStart(), txtOutputs().selectionLength()}; }
     void run(std::vector<std::string> pieces) {
         nextRun = ScriptedRun{std::move(pieces), 0};
         output().losGehts("mtasc.exe Main.as");
@@ -101,6 +112,8 @@ TEST_F(FrmDOSOutputTest, ErrorInTheOutputMarksTheCompileFailed) {
         {"capitalised only", {"Error: x\r\n", "ERROR\r\n"}, false},
         {"no error at all", {"Warning : unused variable\r\n"}, false},
         {"letters apart", {"err", "\r\nor"}, false},
+        {"split by a colour escape", {"Main.as:3: parse err\x1b[1", "mor\x1b[0m\r\n"}, true},
+        {"only inside an escape sequence", {"\x1b]0;error\x07" "done\r\n"}, false},
     };
     for (const ErrorCase& sample : cases) {
         compileFailed() = false;
@@ -133,6 +146,51 @@ TEST_F(FrmDOSOutputTest, PiecesAreAppendedUnchangedWithTheCaretAtTheEndAndShownO
     // Never the whole text again, which would copy it once per piece; the block's five pieces
     // reach the view as one append and one caret move.
     EXPECT_EQ(recorder.mirrored, (std::vector{ControlProperty::TextAppended, ControlProperty::Selection}));
+}
+
+TEST_F(FrmDOSOutputTest, EscapeSequencesAreNotShownAndARunEndsWhatItLeftOpen) {
+    run({"\x1b[31mMain.as\x1b[0", "m:3: parse error\x1b]0;Compil"});
+    run({"ed\r\n"});
+    EXPECT_EQ(txtOutputs().text(), "Main.as:3: parse errored\r\n");
+}
+
+struct FollowCase {
+    const char* description;
+    Selection before;  // the user's, in "before\r\n"
+    Selection after;   // once a run's pieces have arrived
+};
+void PrintTo(const FollowCase& sample, std::ostream* out) { *out << sample.description; }
+
+class FollowTheEndTest : public FrmDOSOutputTest, public ::testing::WithParamInterface<FollowCase> {};
+
+TEST_P(FollowTheEndTest, OnlyFromTheEndWithNothingSelected) {
+    txtOutputs().setText("before\r\n");
+    txtOutputs().userSetSelection(GetParam().before.start, GetParam().before.length);
+    run({"Main.as:1: first\r\n", "second\r\n"});
+    EXPECT_EQ(selection(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Carets, FollowTheEndTest,
+                         ::testing::Values(FollowCase{"caret at the end", {8, 0}, {34, 0}},
+                                           FollowCase{"caret elsewhere", {2, 0}, {2, 0}},
+                                           FollowCase{"selection", {0, 6}, {0, 6}},
+                                           FollowCase{"selection up to the end", {6, 2}, {6, 2}},
+                                           FollowCase{"caret at the start", {0, 0}, {0, 0}}),
+                         test_support::NameFromDescription{});
+
+TEST_F(FrmDOSOutputTest, TheCaretPutBackAtTheEndAndANewRunsEmptiedTextFollowAgain) {
+    run({"first\r\n"});
+    txtOutputs().userSetSelection(0, 5);
+    run({"second\r\n"});
+    EXPECT_EQ(selection(), (Selection{0, 5}));
+    txtOutputs().userSetSelection(15, 0);  // Ctrl+End
+    run({"third\r\n"});
+    EXPECT_EQ(selection(), (Selection{22, 0}));
+
+    txtOutputs().userSetSelection(7, 6);
+    txtOutputs().setText("");  // as a compile begins
+    run({"next\r\n"});
+    EXPECT_EQ(selection(), (Selection{6, 0}));
 }
 
 TEST_F(FrmDOSOutputTest, ReportsHowTheLastRunEnded) {

@@ -9,6 +9,7 @@
 #include "support/CaseNames.h"
 #include "support/win32/ClipboardText.h"
 #include "support/win32/StoredSettings.h"
+#include "support/win32/TextSelection.h"
 #include "support/win32/WindowText.h"
 #include "ui/output/FrmDOSOutput.h"
 
@@ -16,22 +17,8 @@ namespace korvel::wintest {
 namespace {
 
 using win32::toWide;
-
-struct Selection {
-    DWORD start = 0;
-    DWORD end = 0;
-    bool operator==(const Selection&) const = default;
-};
-std::ostream& operator<<(std::ostream& stream, const Selection& selection) {
-    return stream << selection.start << ".." << selection.end;
-}
-
-Selection selectionOf(HWND edit) {
-    Selection selection;
-    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&selection.start),
-                 reinterpret_cast<LPARAM>(&selection.end));
-    return selection;
-}
+using Selection = support::TextSelection;
+using support::selectionOf;
 
 // Holds keys down for this thread's key state, as the user would while the next key arrives.
 class HeldKeys {
@@ -172,6 +159,18 @@ TEST_F(OutputWindowTest, AnswersLikeAnEditControl) {
     SendMessageW(text, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(0, lineHeight + lineHeight / 2));
     SendMessageW(text, WM_LBUTTONUP, 0, MAKELPARAM(0, lineHeight + lineHeight / 2));
     EXPECT_EQ(selectionOf(text), (Selection{0, 12})) << "and on to the start of the second";
+}
+
+TEST_F(OutputWindowTest, ATextSetWholeShowsTheSelectionTheWindowKeeps) {
+    SendMessageW(text, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"first line\r\n"));
+    SetFocus(text);
+    SendMessageW(text, EM_SETSEL, 0, 5);
+    SendMessageW(text, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"first line\r\nsecond line\r\n"));
+    EXPECT_EQ(selectionOf(text), (Selection{0, 5})) << "the user's selection, which the window keeps";
+    output["txtOutputs"].setText("first line\r\nsecond line\r\nthird\r\n");
+    EXPECT_EQ(selectionOf(text), (Selection{0, 5})) << "and a text set in code";
+    SendMessageW(text, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"short"));
+    EXPECT_EQ(selectionOf(text), (Selection{5, 5})) << "a shorter text is followed from its end";
 }
 
 TEST_F(OutputWindowTest, PositionsCountUtf16UnitsOverCharactersOfEveryLength) {
