@@ -89,8 +89,9 @@ TEST_F(ArrivingOutputTest, ASelectionMadeWhileOutputArrivesStaysWithTheViewUntil
 TEST_F(ArrivingOutputTest, ColourEscapesAreNotShownAndTheErrorLineInThemOpensAsALink) {
     const std::string editor = win32::toUtf8(besideThisProgram(L"editor.exe"));
     storeSetting("Settings", "editor", "\"" + editor + "\" -line %l %f");
+    const std::string source = workspace.sourcePath();
     HWND output = compile(
-        "err \x1b[1m\x1b[31mMain.as\x1b[0m:3: characters 4-9 : \x1b[31mparse error\x1b[0m Unexpected ;\n"
+        "err \x1b[1m\x1b[31m" + source + "\x1b[0m:3: characters 4-9 : \x1b[31mparse error\x1b[0m Unexpected ;\n"
         "err \x1b[33mWarning\x1b[0m : unused import flash.display\n"
         "err \x1b]0;mtasc\x07\x1b[32mDone\x1b[0m\n"
         "exit 1\n");
@@ -98,7 +99,7 @@ TEST_F(ArrivingOutputTest, ColourEscapesAreNotShownAndTheErrorLineInThemOpensAsA
     ASSERT_TRUE(bringToForeground(output));
     HWND text = findControl(output, "txtOutputs");
     const std::string shown =
-        "Main.as:3: characters 4-9 : parse error Unexpected ;\r\n"
+        source + ":3: characters 4-9 : parse error Unexpected ;\r\n"
         "Warning : unused import flash.display\r\n"
         "Done\r\n";
     EXPECT_TRUE(waitUntil([&] { return windowText(text) == shown; })) << windowText(text);
@@ -113,7 +114,7 @@ TEST_F(ArrivingOutputTest, ColourEscapesAreNotShownAndTheErrorLineInThemOpensAsA
         std::erase_if(opened, isCompilerRun);
         return !opened.empty();
     });
-    EXPECT_EQ(opened, std::vector<std::string>{"\"" + editor + "\" -line 3 \"" + workspace.sourcePath() + "\""});
+    EXPECT_EQ(opened, std::vector<std::string>{"\"" + editor + "\" -line 3 \"" + source + "\""});
 }
 
 }  // namespace

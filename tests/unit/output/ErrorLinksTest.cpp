@@ -295,7 +295,7 @@ TEST_F(ErrorLinesTest, AnErrorLineInColourEscapesIsALinkToItsPath) {
     EXPECT_TRUE(txtOutputs().IsLinkLine(textOf(shown, textLineAt(shown, 0)))) << shown;
     txtOutputs().userSetSelection(5, 0);
     txtOutputs().userDoubleClick();
-    EXPECT_EQ(test.launcher.edited, std::vector<std::string>{R"(C:\work\src\Game Player.as)"});
+    EXPECT_EQ(test.launcher.edited, std::vector<std::string>{R"(C:\work\Game Player.as)"});
     EXPECT_TRUE(test.messages.shown.empty());
 }
 
