@@ -4,8 +4,12 @@
 
 #include <fstream>
 #include <optional>
+#include <vector>
 
 #include "harness/Harness.h"
+#include "harness/MenuBarClicks.h"
+#include "harness/MouseClicks.h"
+#include "harness/ProcessWindows.h"
 #include "platform/win32/base/DeviceContexts.h"
 #include "platform/win32/base/TextConversion.h"
 
@@ -104,6 +108,37 @@ TEST_F(OutputWindowTest, ShowsTheCompilerOutputAndKeepsItsSizeForTheNextTime) {
     RECT textPlace = placeInParent(findControl(output, "txtOutputs"));
     EXPECT_EQ(textPlace.right - textPlace.left, ((closed.right - closed.left) * twips - 100 + twips / 2) / twips)
         << "the text box follows the window";
+}
+
+TEST_F(OutputWindowTest, TicksTheChosenTextSizeAndShowsItAgainAfterARestart) {
+    HWND output = compile();
+    ASSERT_NE(output, nullptr);
+    HWND menu = openFirstMenu(output, korvel->id());
+    ASSERT_NE(menu, nullptr) << "no Text size menu";
+    EXPECT_EQ(tickedRows(menu, 3, "text-size-menu-first-start"), (std::vector<bool>{false, false, false}))
+        << "the initial size is none of the menu's";
+    // "medium", the second row.
+    const std::vector<RECT> rows = menuItemRows(menu, 3);
+    ASSERT_TRUE(clickAt({rows[1].left + 30, (rows[1].top + rows[1].bottom) / 2}, MouseButton::Left));
+    ASSERT_TRUE(waitUntil([&] { return !IsWindowVisible(menu) || !IsWindow(menu); }));
+    menu = openFirstMenu(output, korvel->id());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(tickedRows(menu, 3, "text-size-menu-medium"), (std::vector<bool>{false, true, false}));
+    PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+    ASSERT_TRUE(waitUntil([&] { return shownPopupMenu(korvel->id()) == nullptr; }));
+
+    PostMessageW(form1, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(korvel->hasEnded(std::chrono::seconds(20)));
+    EXPECT_EQ(storedSetting(L"Settings", L"textSize3"), "10");
+    korvel.emplace();
+    form1 = korvel->waitForVisibleWindow("Form1");
+    ASSERT_NE(form1, nullptr);
+    output = compile();
+    ASSERT_NE(output, nullptr);
+    menu = openFirstMenu(output, korvel->id());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(tickedRows(menu, 3, "text-size-menu-restarted"), (std::vector<bool>{false, true, false}));
+    PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
 }
 
 }  // namespace
