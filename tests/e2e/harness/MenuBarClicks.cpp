@@ -1,6 +1,7 @@
 #include "harness/MenuBarClicks.h"
 
 #include "harness/Harness.h"
+#include "harness/KeyPresses.h"
 #include "harness/MouseClicks.h"
 #include "harness/ProcessWindows.h"
 #include "harness/ScreenPixels.h"
@@ -40,6 +41,21 @@ std::vector<RECT> menuItemRows(HWND popup, int count) {
         rows.push_back({origin.x, top, origin.x + client.right, top + height});
     }
     return rows;
+}
+
+bool chooseFromFirstMenu(HWND window, DWORD processId, int index) {
+    if (!openFirstMenu(window, processId)) return false;
+    // A menu opened by a click has no item selected: the first Down selects the first.
+    press({VK_DOWN}, index + 1);
+    press({VK_RETURN});
+    return waitUntil([&] { return shownPopupMenu(processId) == nullptr; });
+}
+
+void closeMenu(DWORD processId) {
+    press({VK_ESCAPE});
+    waitUntil([&] { return shownPopupMenu(processId) == nullptr; });
+    press({VK_ESCAPE});
+    Sleep(200);
 }
 
 std::vector<bool> tickedRows(HWND popup, int count, const char* screenshot) {

@@ -8,7 +8,6 @@
 
 #include "harness/Harness.h"
 #include "harness/MenuBarClicks.h"
-#include "harness/MouseClicks.h"
 #include "harness/ProcessWindows.h"
 #include "platform/win32/base/DeviceContexts.h"
 #include "platform/win32/base/TextConversion.h"
@@ -117,15 +116,12 @@ TEST_F(OutputWindowTest, TicksTheChosenTextSizeAndShowsItAgainAfterARestart) {
     ASSERT_NE(menu, nullptr) << "no Text size menu";
     EXPECT_EQ(tickedRows(menu, 3, "text-size-menu-first-start"), (std::vector<bool>{false, false, false}))
         << "the initial size is none of the menu's";
-    // "medium", the second row.
-    const std::vector<RECT> rows = menuItemRows(menu, 3);
-    ASSERT_TRUE(clickAt({rows[1].left + 30, (rows[1].top + rows[1].bottom) / 2}, MouseButton::Left));
-    ASSERT_TRUE(waitUntil([&] { return !IsWindowVisible(menu) || !IsWindow(menu); }));
+    closeMenu(korvel->id());
+    ASSERT_TRUE(chooseFromFirstMenu(output, korvel->id(), 1)) << "medium";
     menu = openFirstMenu(output, korvel->id());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(tickedRows(menu, 3, "text-size-menu-medium"), (std::vector<bool>{false, true, false}));
-    PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
-    ASSERT_TRUE(waitUntil([&] { return shownPopupMenu(korvel->id()) == nullptr; }));
+    closeMenu(korvel->id());
 
     PostMessageW(form1, WM_CLOSE, 0, 0);
     ASSERT_TRUE(korvel->hasEnded(std::chrono::seconds(20)));
@@ -138,7 +134,7 @@ TEST_F(OutputWindowTest, TicksTheChosenTextSizeAndShowsItAgainAfterARestart) {
     menu = openFirstMenu(output, korvel->id());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(tickedRows(menu, 3, "text-size-menu-restarted"), (std::vector<bool>{false, true, false}));
-    PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+    closeMenu(korvel->id());
 }
 
 }  // namespace
