@@ -49,9 +49,10 @@ TEST_P(BrowseButtonTest, OpensAtTheFolderItsFieldPointsAtWithTheFileNamed) {
     ASSERT_EQ(test.dialogs.requests.size(), 2u);
     EXPECT_EQ(test.dialogs.requests[0].initialFolder, R"(C:\work\my src)");
     EXPECT_EQ(test.dialogs.requests[0].fileName, "file.ext");
-    const CommonDialog& design = *std::find_if(form1Dialogs().begin(), form1Dialogs().end(),
-                                               [&](const CommonDialog& dialog) { return dialog.name == browse.dialog; });
-    EXPECT_EQ(test.dialogs.requests[1].initialFolder, design.initialFolder) << "a folder that does not exist";
+    const std::vector<CommonDialog>& dialogs = form1Dialogs();
+    const auto design = std::find_if(dialogs.begin(), dialogs.end(),
+                                     [&](const CommonDialog& dialog) { return dialog.name == browse.dialog; });
+    EXPECT_EQ(test.dialogs.requests[1].initialFolder, design->initialFolder) << "a folder that does not exist";
     EXPECT_EQ(test.dialogs.requests[1].fileName, "");
 }
 
