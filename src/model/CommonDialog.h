@@ -15,6 +15,7 @@ struct CommonDialog {
     std::string title;
     std::string filter;
     std::string initialFolder;
+    std::string fileName;  // the file name box's text as the dialog opens
 };
 
 }  // namespace korvel::ui

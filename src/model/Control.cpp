@@ -68,7 +68,7 @@ void Control::setValue(int value) {
     value_ = value;
     mirror(ControlProperty::Value);
     if (kind() == ControlKind::OptionButton && value_ == 1) deselectGroupSiblings();
-    raise(Click);
+    if (kind() != ControlKind::MenuItem) raise(Click);
 }
 
 void Control::deselectGroupSiblings() {

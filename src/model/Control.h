@@ -56,7 +56,8 @@ public:
     // Appends without setting the whole text again; raises Change like a text change.
     void appendText(const std::string& piece);
 
-    // Check box: 0, 1 or 2 (greyed). Option button: 1 when selected.
+    // Check box: 0, 1 or 2 (greyed). Option button: 1 when selected. Menu item: 1 when ticked;
+    // a tick is only shown, no user changes it, so setting it raises nothing.
     int value() const { return value_; }
     void setValue(int value);
     bool checked() const { return value_ == 1; }

@@ -19,8 +19,9 @@ inline constexpr std::uint32_t colourInitialised = 0x1;
 class CommonDialogs {
 public:
     virtual ~CommonDialogs() = default;
-    // An open or save dialog with the design's title, filter, default extension and initial
-    // folder; the chosen file's full path, or none when the user cancelled or the dialog failed.
+    // An open or save dialog with the design's title, filter, default extension, initial folder
+    // and file name; the chosen file's full path, or none when the user cancelled or the dialog
+    // failed.
     virtual std::optional<std::string> showFileDialog(const ui::CommonDialog& dialog, std::uint32_t flags) = 0;
     // The colour dialog opened on `initial`; the chosen colour, or none when cancelled or failed.
     virtual std::optional<ui::Colour> showColourDialog(ui::Colour initial, std::uint32_t flags) = 0;

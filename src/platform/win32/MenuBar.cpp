@@ -11,7 +11,8 @@ UniqueMenu makePopupMenu(const ui::Window& window, const ui::Control& menu, UINT
     UINT id = firstId;
     for (const ui::Control* item : window.controls()) {
         if (item->kind() == ui::ControlKind::MenuItem && item->design().container == menu.name()) {
-            const UINT state = item->enabled() ? MF_ENABLED : MF_GRAYED;
+            const UINT state =
+                (item->enabled() ? MF_ENABLED : MF_GRAYED) | (item->checked() ? MF_CHECKED : MF_UNCHECKED);
             AppendMenuW(popup.get(), MF_STRING | state, id, toWide(item->text()).c_str());
         }
         ++id;

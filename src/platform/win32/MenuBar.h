@@ -13,7 +13,8 @@ namespace korvel::win32 {
 UniqueMenu makeMenuBar(const ui::Window& window, UINT firstId);
 bool hasMenuBar(const ui::Window& window);
 
-// The items of `menu` as a popup menu, ids as in the bar; a disabled item is greyed.
+// The items of `menu` as a popup menu, ids as in the bar; a disabled item is greyed, a ticked one
+// shows a check mark.
 UniqueMenu makePopupMenu(const ui::Window& window, const ui::Control& menu, UINT firstId);
 
 }  // namespace korvel::win32

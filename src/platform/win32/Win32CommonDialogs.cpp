@@ -28,6 +28,20 @@ std::wstring defaultExtension(const std::string& extension) {
 
 const wchar_t* orNull(const std::wstring& text) { return text.empty() ? nullptr : text.c_str(); }
 
+// The name box's text, with its folder: Windows opens at a path given there before it heeds the
+// initial folder or its memory of the folder last used. Room is left for the ending null.
+std::wstring initialFile(const ui::CommonDialog& dialog) {
+    std::string file = dialog.fileName;
+    if (!file.empty() && !dialog.initialFolder.empty()) {
+        const char last = dialog.initialFolder.back();
+        file = dialog.initialFolder + (last == '\\' || last == '/' ? "" : "\\") + file;
+    }
+    std::wstring wide = toWide(file);
+    if (wide.size() >= pathCapacity) wide.clear();
+    wide.resize(pathCapacity, L'\0');
+    return wide;
+}
+
 }  // namespace
 
 std::optional<std::string> Win32CommonDialogs::showFileDialog(const ui::CommonDialog& dialog, std::uint32_t flags) {
@@ -35,7 +49,7 @@ std::optional<std::string> Win32CommonDialogs::showFileDialog(const ui::CommonDi
     const std::wstring title = toWide(dialog.title);
     const std::wstring extension = defaultExtension(dialog.defaultExtension);
     const std::wstring folder = toWide(dialog.initialFolder);
-    std::wstring path(pathCapacity, L'\0');
+    std::wstring path = initialFile(dialog);
 
     OPENFILENAMEW request{};
     request.lStructSize = sizeof request;

@@ -36,9 +36,9 @@ void Form1::wireDropTargets() {
             effect = 0;
             const bool hasPath = data.files && !data.files->empty();
             if (!target.ending) {
-                if (hasPath) field.setText(data.files->front());
+                if (hasPath) takePath(field, data.files->front());
             } else if (hasPath && pipeline::endsWith(data.files->front(), target.ending)) {
-                field.setText(data.files->front());
+                takePath(field, data.files->front());
             } else {
                 services_.messages.show(target.refusal);
             }

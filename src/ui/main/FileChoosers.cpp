@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "ui/main/ChooserStart.h"
 #include "ui/main/Form1.h"
 #include "ui/main/Form1Dialogs.h"
 #include "ui/shared/Services.h"
@@ -42,7 +43,13 @@ void Form1::wireFileChoosers() {
             dialog.kind == DialogKind::Save ? platform::pathMustExist | platform::overwritePrompt : platform::pathMustExist;
         Control& field = (*this)[chooser.field];
         (*this)[chooser.button].Click = [this, &dialog, flags, &field] {
-            if (const auto path = services_.dialogs.showFileDialog(dialog, flags)) field.setText(*path);
+            CommonDialog opened = dialog;
+            // Where the field points comes before the design's folder.
+            if (const auto start = chooserStart(field.text(), services_.files)) {
+                opened.initialFolder = start->folder;
+                opened.fileName = start->fileName;
+            }
+            if (const auto path = services_.dialogs.showFileDialog(opened, flags)) takePath(field, *path);
         };
     }
 }

@@ -16,6 +16,10 @@ class Form1 : public Window {
 public:
     Form1(WindowHost* host, const Services& services, Module1& module1, ProgramWindows& windows);
 
+    // A path the user chose or dropped for a field; a source also names an empty new SWF's
+    // field after it (SourcePaths.cpp). Typing is no choice and does not come here.
+    void takePath(Control& field, const std::string& path);
+
 private:
     void onLoad();
     void onUnload();

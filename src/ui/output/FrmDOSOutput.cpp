@@ -18,12 +18,6 @@ namespace {
 constexpr int widthOutsideText = 100;
 constexpr int heightOutsideText = 680;
 
-struct TextSize {
-    const char* item;
-    double points;
-};
-constexpr TextSize textSizes[] = {{"klein", 8}, {"mittel", 10}, {"gross", 12}};
-
 struct OutputSetting {
     settings::SettingKey key;
     WindowEdge edge;
@@ -54,9 +48,7 @@ FrmDOSOutput::FrmDOSOutput(WindowHost* host, const Services& services, Module1& 
         errorKeyDown(keyCode, shift);
     };
     txtOutputs_.Change = [this] { followTheEnd(); };
-    for (const TextSize& size : textSizes) {
-        (*this)[size.item].Click = [this, points = size.points] { txtOutputs_.setFontSize(points); };
-    }
+    wireTextSizes();
     wireErrorLinks();
 }
 
@@ -78,6 +70,7 @@ void FrmDOSOutput::onLoad() {
         // A size of zero or less is not one the window ever had.
         if (stored && settings::storedNumber(*stored) > 0) setEdge(*this, setting.edge, settings::storedNumber(*stored));
     }
+    restoreTextSize();
     // The text box follows the size the window opens with, stored or not.
     onResize();
 }
@@ -96,6 +89,7 @@ void FrmDOSOutput::onUnload() {
     for (const OutputSetting& setting : outputSettings) {
         settings::writeStored(services_.settings, setting.key, settings::twipsText(edgeOf(*this, setting.edge)));
     }
+    storeTextSize();
 }
 
 void FrmDOSOutput::onResize() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ui/output/ErrorLines.h"
 #include "ui/output/ErrorWordScanner.h"
@@ -37,6 +38,12 @@ private:
     void onResize();
     void ReceiveOutputs(const std::string& piece);
     void followTheEnd();
+
+    // The menu's text sizes: the chosen one ticked, kept in the store (TextSizes.cpp).
+    void wireTextSizes();
+    void chooseTextSize(std::string_view item, double points);
+    void restoreTextSize();
+    void storeTextSize();
 
     // Error lines of the output: drawn as links, opened in the user's editor (ErrorLinks.cpp).
     void wireErrorLinks();

@@ -47,15 +47,6 @@ void deleteFileType(const std::wstring& key) {
     for (const ClassesRoot& classes : classesRoots) RegDeleteTreeW(classes.root, (classes.prefix + key).c_str());
 }
 
-HWND shownPopupMenu(DWORD processId) {
-    for (HWND window : visibleTopLevelWindows(processId)) {
-        wchar_t className[16] = {};
-        GetClassNameW(window, className, 16);
-        if (std::wstring(className) == L"#32768") return window;
-    }
-    return nullptr;
-}
-
 // Korvel set up to compile with a stand-in compiler that reports two errors, the second with a
 // path relative to the folder the compiler runs in, and an editor stand-in in a folder with a
 // blank.

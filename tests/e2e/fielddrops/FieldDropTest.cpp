@@ -141,5 +141,33 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"class path 3 ignores text", "textPath3", text, {R"(C:\work\classes)"}, before}),
     test_support::NameFromDescription{});
 
+struct TargetCase {
+    const char* description;
+    const char* targetBefore;
+    const char* targetAfter;
+};
+
+void PrintTo(const TargetCase& target, std::ostream* out) { *out << target.description; }
+
+class SwfTargetDropTest : public KorvelTest, public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(SwfTargetDropTest, ADroppedSourceNamesAnEmptyNewSwfAfterItself) {
+    HWND source = findControl(form1, "textAs");
+    HWND target = findControl(form1, "textSwfSave");
+    setWindowText(target, GetParam().targetBefore);
+    ASSERT_TRUE(placeCursorOn(source));
+    std::future<DropOutcome> dragged = std::async(
+        std::launch::async, [&] { return dragAndDrop(fileList({R"(C:\work\My Game\Main.as)"}), source); });
+    EXPECT_EQ(waitForDragEnd(dragged, korvel->id()).result, DRAGDROP_S_DROP);
+    EXPECT_EQ(windowText(source), R"(C:\work\My Game\Main.as)");
+    EXPECT_EQ(windowText(target), GetParam().targetAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(EmptyAndFilled, SwfTargetDropTest,
+                         ::testing::Values(TargetCase{"an empty target is named", "", R"(C:\work\My Game\Main.swf)"},
+                                           TargetCase{"a filled target stays", R"(D:\out\game.swf)",
+                                                      R"(D:\out\game.swf)"}),
+                         test_support::NameFromDescription{});
+
 }  // namespace
 }  // namespace korvel::e2e

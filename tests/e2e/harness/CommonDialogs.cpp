@@ -71,6 +71,8 @@ HWND fileTypeList(HWND fileDialog) { return GetDlgItem(fileDialog, cmb1); }
 
 HWND folderList(HWND fileDialog) { return GetDlgItem(fileDialog, cmb2); }
 
+std::string fileNameText(HWND fileDialog) { return windowText(editInside(GetDlgItem(fileDialog, cmb13))); }
+
 void chooseFile(HWND fileDialog, const std::string& path) {
     setWindowText(editInside(GetDlgItem(fileDialog, cmb13)), path);
     pressDialogButton(fileDialog, IDOK);

@@ -25,6 +25,8 @@ std::vector<std::string> comboBoxItems(HWND comboBox);
 HWND fileTypeList(HWND fileDialog);
 // The Explorer-style file dialog's "Look in" box, which names the folder shown.
 HWND folderList(HWND fileDialog);
+// The file dialog's file name box as it reads.
+std::string fileNameText(HWND fileDialog);
 // Writes `path` into the file dialog's file name box and presses its OK button.
 void chooseFile(HWND fileDialog, const std::string& path);
 

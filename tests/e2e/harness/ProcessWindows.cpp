@@ -1,5 +1,7 @@
 #include "harness/ProcessWindows.h"
 
+#include <string>
+
 #include "harness/Harness.h"
 #include "harness/Workspace.h"
 
@@ -49,6 +51,15 @@ std::vector<HWND> visibleTopLevelWindows(DWORD processId) {
 HWND shownMessageBox(DWORD processId) {
     for (HWND window : visibleTopLevelWindows(processId)) {
         if (isMessageBox(window)) return window;
+    }
+    return nullptr;
+}
+
+HWND shownPopupMenu(DWORD processId) {
+    for (HWND window : visibleTopLevelWindows(processId)) {
+        wchar_t className[16] = {};
+        GetClassNameW(window, className, 16);
+        if (std::wstring(className) == L"#32768") return window;
     }
     return nullptr;
 }

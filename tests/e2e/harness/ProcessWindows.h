@@ -20,6 +20,8 @@ std::vector<HWND> visibleTopLevelWindows(DWORD processId);
 
 // A visible message box of the process, or nullptr; does not wait.
 HWND shownMessageBox(DWORD processId);
+// A shown popup menu (a context menu, or a menu of a menu bar) of the process, or nullptr.
+HWND shownPopupMenu(DWORD processId);
 
 // Answers the message box, then watches the process for a quiet while: true when the box went
 // and no other one showed.

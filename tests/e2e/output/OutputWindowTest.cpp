@@ -4,8 +4,11 @@
 
 #include <fstream>
 #include <optional>
+#include <vector>
 
 #include "harness/Harness.h"
+#include "harness/MenuBarClicks.h"
+#include "harness/ProcessWindows.h"
 #include "platform/win32/base/DeviceContexts.h"
 #include "platform/win32/base/TextConversion.h"
 
@@ -104,6 +107,34 @@ TEST_F(OutputWindowTest, ShowsTheCompilerOutputAndKeepsItsSizeForTheNextTime) {
     RECT textPlace = placeInParent(findControl(output, "txtOutputs"));
     EXPECT_EQ(textPlace.right - textPlace.left, ((closed.right - closed.left) * twips - 100 + twips / 2) / twips)
         << "the text box follows the window";
+}
+
+TEST_F(OutputWindowTest, TicksTheChosenTextSizeAndShowsItAgainAfterARestart) {
+    HWND output = compile();
+    ASSERT_NE(output, nullptr);
+    HWND menu = openFirstMenu(output, korvel->id());
+    ASSERT_NE(menu, nullptr) << "no Text size menu";
+    EXPECT_EQ(tickedRows(menu, 3, "text-size-menu-first-start"), (std::vector<bool>{false, false, false}))
+        << "the initial size is none of the menu's";
+    closeMenu(korvel->id());
+    ASSERT_TRUE(chooseFromFirstMenu(output, korvel->id(), 1)) << "medium";
+    menu = openFirstMenu(output, korvel->id());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(tickedRows(menu, 3, "text-size-menu-medium"), (std::vector<bool>{false, true, false}));
+    closeMenu(korvel->id());
+
+    PostMessageW(form1, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(korvel->hasEnded(std::chrono::seconds(20)));
+    EXPECT_EQ(storedSetting(L"Settings", L"textSize3"), "10");
+    korvel.emplace();
+    form1 = korvel->waitForVisibleWindow("Form1");
+    ASSERT_NE(form1, nullptr);
+    output = compile();
+    ASSERT_NE(output, nullptr);
+    menu = openFirstMenu(output, korvel->id());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(tickedRows(menu, 3, "text-size-menu-restarted"), (std::vector<bool>{false, true, false}));
+    closeMenu(korvel->id());
 }
 
 }  // namespace

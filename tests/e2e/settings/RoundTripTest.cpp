@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "StoredSettingsTest.h"
+#include "harness/MenuBarClicks.h"
 #include "harness/RegistryListing.h"
 #include "harness/Workspace.h"
 
@@ -59,6 +60,7 @@ SettingsListing everythingListed(const StandinWorkspace& workspace, const TwipsP
         {"Position\\y3", "750"},
         {"Settings\\width3", "9000"},
         {"Settings\\height3", "6000"},
+        {"Settings\\textSize3", "12"},
         {"Settings\\hoehe", "480"},
         {"Settings\\breite", "640"},
         {"Settings\\fps", "25"},
@@ -121,7 +123,8 @@ protected:
         barPlace = placeInTwips(korvel->window("miniBar"));
     }
 
-    // A compile whose compiler reports an error shows the output window, which is then moved.
+    // A compile whose compiler reports an error shows the output window, which is then moved and
+    // given another text size.
     void openOutputWindow() {
         fillPathsForCompile(form1, workspace);
         workspace.setCompilerScript("err Main.as:1: characters 0-1 : parse error\nexit 1\n");
@@ -131,6 +134,7 @@ protected:
         SetWindowPos(output, nullptr, outputWindowPlace.left, outputWindowPlace.top,
                      outputWindowPlace.right - outputWindowPlace.left, outputWindowPlace.bottom - outputWindowPlace.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
+        ASSERT_TRUE(chooseFromFirstMenu(output, korvel->id(), 2)) << "the text size XL";
     }
 
     // Made before Korvel starts: Korvel passes its environment on to the stand-ins.

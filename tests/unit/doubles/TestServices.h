@@ -106,13 +106,15 @@ struct DialogRequest {
     std::string dialog;  // the design's name, "colour" for the colour dialog
     std::uint32_t flags;
     ui::Colour initialColour = 0;
+    std::string initialFolder;
+    std::string fileName;
 };
 
 // Dialogs that answer as told: the next answer, or a cancel when none is set.
 class ScriptedDialogs : public platform::CommonDialogs {
 public:
     std::optional<std::string> showFileDialog(const ui::CommonDialog& dialog, std::uint32_t flags) override {
-        requests.push_back({dialog.name, flags});
+        requests.push_back({dialog.name, flags, 0, dialog.initialFolder, dialog.fileName});
         return std::exchange(nextPath, std::nullopt);
     }
     std::optional<ui::Colour> showColourDialog(ui::Colour initial, std::uint32_t flags) override {
@@ -147,13 +149,15 @@ public:
     int beeps = 0;
 };
 
-// A disk that holds exactly the files it is told of.
+// A disk that holds exactly the files and folders it is told of.
 class KnownFiles : public platform::FileExistence {
 public:
     KnownFiles() = default;
     explicit KnownFiles(std::set<std::string> files) : existing(std::move(files)) {}
     bool fileExists(const std::string& path) const override { return existing.count(path) > 0; }
+    bool folderExists(const std::string& path) const override { return folders.count(path) > 0; }
     std::set<std::string> existing;
+    std::set<std::string> folders;
 };
 
 class FixedWorkingFolder : public platform::WorkingFolder {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "doubles/TestServices.h"
+#include "ui/main/Form1Dialogs.h"
 #include "support/CaseNames.h"
 
 namespace korvel::ui {
@@ -36,6 +38,24 @@ TEST_P(BrowseButtonTest, OpensItsDialogAndWritesTheChosenPathWhole) {
     EXPECT_TRUE(test.messages.shown.empty());
 }
 
+TEST_P(BrowseButtonTest, OpensAtTheFolderItsFieldPointsAtWithTheFileNamed) {
+    doubles::TestProgram test;
+    const BrowseCase& browse = GetParam();
+    test.files.folders = {R"(C:\work\my src)"};
+    test.form1[browse.field].setText(R"(C:\work\my src\file.ext)");
+    test.form1[browse.button].userClick();
+    test.form1[browse.field].setText(R"(C:\work\gone\file.ext)");
+    test.form1[browse.button].userClick();
+    ASSERT_EQ(test.dialogs.requests.size(), 2u);
+    EXPECT_EQ(test.dialogs.requests[0].initialFolder, R"(C:\work\my src)");
+    EXPECT_EQ(test.dialogs.requests[0].fileName, "file.ext");
+    const std::vector<CommonDialog>& dialogs = form1Dialogs();
+    const auto design = std::find_if(dialogs.begin(), dialogs.end(),
+                                     [&](const CommonDialog& dialog) { return dialog.name == browse.dialog; });
+    EXPECT_EQ(test.dialogs.requests[1].initialFolder, design->initialFolder) << "a folder that does not exist";
+    EXPECT_EQ(test.dialogs.requests[1].fileName, "");
+}
+
 constexpr std::uint32_t openFlags = 0x800;
 constexpr std::uint32_t saveFlags = 0x802;
 
@@ -50,6 +70,49 @@ INSTANTIATE_TEST_SUITE_P(EveryBrowseButton, BrowseButtonTest,
                                            BrowseCase{"player8Find", "cdlPlayer8", "textPlayer8", openFlags},
                                            BrowseCase{"exclude", "cdlExclude", "textExclude", openFlags}),
                          test_support::NameFromDescription{});
+
+struct StartCase {
+    const char* description;
+    const char* text;  // the source field's
+    const char* folder;
+    const char* fileName;
+};
+
+void PrintTo(const StartCase& start, std::ostream* out) { *out << start.description; }
+
+class ChooserStartTest : public ::testing::TestWithParam<StartCase> {};
+
+// The source's dialog is designed to open at c:\ when the field points nowhere.
+TEST_P(ChooserStartTest, OpensAtTheFieldsFolderWhenItExists) {
+    doubles::TestProgram test;
+    test.files.folders = {R"(C:\work\src)", R"(C:\)", "C:/work/src", R"(\\server\share)"};
+    test.files.existing = {R"(C:\work\src\Main.as)"};
+    test.form1["textAs"].setText(GetParam().text);
+    test.form1["asFind"].userClick();
+    ASSERT_EQ(test.dialogs.requests.size(), 1u);
+    EXPECT_EQ(test.dialogs.requests[0].initialFolder, GetParam().folder);
+    EXPECT_EQ(test.dialogs.requests[0].fileName, GetParam().fileName);
+    EXPECT_EQ(test.form1["textAs"].text(), GetParam().text) << "the field keeps what was typed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, ChooserStartTest,
+    ::testing::Values(
+        StartCase{"a file in an existing folder", R"(C:\work\src\Main.as)", R"(C:\work\src)", "Main.as"},
+        StartCase{"a file yet to be made there", R"(C:\work\src\New.as)", R"(C:\work\src)", "New.as"},
+        StartCase{"quotes and blanks around are stripped", R"(  " C:\work\src\Main.as"	)", R"(C:\work\src)",
+                  "Main.as"},
+        StartCase{"a quote at one end only stays", R"("C:\work\src\Main.as)", R"(c:\)", ""},
+        StartCase{"a folder that does not exist", R"(C:\work\gone\Main.as)", R"(c:\)", ""},
+        StartCase{"a file taken for a folder", R"(C:\work\src\Main.as\Main.as)", R"(c:\)", ""},
+        StartCase{"a name without a folder", "Main.as", R"(c:\)", ""},
+        StartCase{"an empty field", "", R"(c:\)", ""},
+        StartCase{"blanks only", "   ", R"(c:\)", ""},
+        StartCase{"a file at the root keeps the root's backslash", R"(C:\Main.as)", R"(C:\)", "Main.as"},
+        StartCase{"a folder ending in a backslash names no file", R"(C:\work\src\)", R"(C:\work\src)", ""},
+        StartCase{"forward slashes", "C:/work/src/Main.as", "C:/work/src", "Main.as"},
+        StartCase{"a network share", R"(\\server\share\Main.as)", R"(\\server\share)", "Main.as"}),
+    test_support::NameFromDescription{});
 
 TEST(BrowseButtonTest, AChosenPathReChecksTheInputs) {
     doubles::TestProgram test;
@@ -122,9 +185,72 @@ TEST(FieldDropTest, ADroppedClassPathTurnsBlackAndADroppedSourceReChecksTheInput
     doubles::TestProgram test;
     test.form1["textPath2"].drop(DropData{Files{R"(C:\work\classes)"}});
     EXPECT_EQ(test.form1["textPath2"].foreColour(), black);
+    test.form1["textSwfSave"].setText("x");  // filled: the source names no SWF
     test.form1["Text1"].drop(DropData{Files{R"(C:\mtasc\mtasc.exe)"}});
     test.form1["textAs"].drop(DropData{Files{R"(C:\work\Main.as)"}});
     EXPECT_EQ(test.program.module1.inputState, 3);
+}
+
+struct TargetCase {
+    const char* description;
+    const char* source;      // chosen or dropped
+    const char* targetBefore;
+    const char* targetAfter;
+};
+
+void PrintTo(const TargetCase& target, std::ostream* out) { *out << target.description; }
+
+class SwfTargetTest : public ::testing::TestWithParam<TargetCase> {};
+
+TEST_P(SwfTargetTest, AChosenOrDroppedSourceNamesAnEmptyNewSwfAfterItself) {
+    const TargetCase& target = GetParam();
+    for (const bool dropped : {false, true}) {
+        doubles::TestProgram test;
+        test.form1["textSwfSave"].setText(target.targetBefore);
+        if (dropped) {
+            test.form1["textAs"].drop(DropData{Files{target.source}});
+        } else {
+            test.dialogs.nextPath = target.source;
+            test.form1["asFind"].userClick();
+        }
+        EXPECT_EQ(test.form1["textAs"].text(), target.source) << (dropped ? "dropped" : "chosen");
+        EXPECT_EQ(test.form1["textSwfSave"].text(), target.targetAfter) << (dropped ? "dropped" : "chosen");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, SwfTargetTest,
+    ::testing::Values(
+        TargetCase{"an empty target takes the source's folder and name", R"(C:\work\src\Main.as)", "",
+                   R"(C:\work\src\Main.swf)"},
+        TargetCase{"a filled target stays", R"(C:\work\src\Main.as)", R"(D:\out\game.swf)", R"(D:\out\game.swf)"},
+        TargetCase{"a target that is not a SWF stays too", R"(C:\work\src\Main.as)", "x", "x"},
+        TargetCase{"a target of blanks counts as empty", R"(C:\work\src\Main.as)", "  ", R"(C:\work\src\Main.swf)"},
+        TargetCase{"only the last dot of the name goes", R"(C:\my.work\app.main.as)", "",
+                   R"(C:\my.work\app.main.swf)"},
+        TargetCase{"a blank in the folder and the name", R"(C:\My Work\Big Game.as)", "", R"(C:\My Work\Big Game.swf)"},
+        TargetCase{"a source beyond ASCII", "C:\\Übungen\\Straße 1.as", "", "C:\\Übungen\\Straße 1.swf"}),
+    test_support::NameFromDescription{});
+
+TEST(SwfTargetTest, AChosenNameWithoutExtensionGetsOneAndOnlyAChoiceCounts) {
+    doubles::TestProgram test;
+    test.dialogs.nextPath = R"(C:\work\my.src\Main)";
+    test.form1["asFind"].userClick();
+    EXPECT_EQ(test.form1["textSwfSave"].text(), R"(C:\work\my.src\Main.swf)");
+
+    doubles::TestProgram typed;
+    typed.form1["textAs"].userSetText(R"(C:\work\src\Main.as)");
+    typed.form1["asFind"].userClick();  // cancelled
+    typed.form1["textAs"].drop(DropData{Files{R"(C:\work\readme.txt)"}});  // refused
+    typed.form1["textSwfFind"].drop(DropData{Files{R"(C:\work\src\clip.swf)"}});  // another field
+    EXPECT_EQ(typed.form1["textSwfSave"].text(), "") << "typing, a cancel, a refusal or another field name nothing";
+}
+
+TEST(SwfTargetTest, TheNamedTargetIsCheckedWithTheSource) {
+    doubles::TestProgram test;
+    test.form1["Text1"].drop(DropData{Files{R"(C:\mtasc\mtasc.exe)"}});
+    test.form1["textAs"].drop(DropData{Files{R"(C:\work\Main.as)"}});
+    EXPECT_EQ(test.program.module1.inputState, 0) << "compiler, source and the new SWF look right";
 }
 
 }  // namespace

@@ -145,15 +145,17 @@ TEST(SaveTest, ClosingWritesTheFortyKeysInOrderWithTheTextsAsShown) {
     EXPECT_EQ(test.settings.writes(), everythingWritten);
 }
 
-TEST(SaveTest, ClosingTheBarWritesOnceAndTheOutputWindowWritesItsOwnFourKeys) {
+TEST(SaveTest, ClosingTheBarWritesOnceAndTheOutputWindowWritesItsOwnFiveKeys) {
     doubles::TestProgram test;
     test.program.frmDOSOutput().setLeft(-5000);
+    test.program.frmDOSOutput()["gross"].userClick();
     test.program.miniBar().close();
     const std::vector<StoredText>& writes = test.settings.writes();
-    ASSERT_EQ(writes.size(), 44u);
+    ASSERT_EQ(writes.size(), 45u);
     EXPECT_EQ(writes[40], (StoredText{"Position", "x3", "-5000"}));
     EXPECT_EQ(writes[42].key, "width3");
     EXPECT_EQ(writes[43].key, "height3");
+    EXPECT_EQ(writes[44], (StoredText{"Settings", "textSize3", "12"}));
 }
 
 TEST(RoundTripTest, WhatOneRunWritesTheNextRunRestores) {
@@ -163,6 +165,7 @@ TEST(RoundTripTest, WhatOneRunWritesTheNextRunRestores) {
         changeEverything(first.form1);
         first.program.frmDOSOutput().setLeft(1200);
         first.program.frmDOSOutput().setWidth(9000);
+        first.program.frmDOSOutput()["mittel"].userClick();
         first.form1.close();
         stored = first.settings.writes();
     }
@@ -193,6 +196,8 @@ TEST(RoundTripTest, WhatOneRunWritesTheNextRunRestores) {
     EXPECT_FALSE(second.program.frmDOSOutput.existing()->visible());
     EXPECT_EQ(second.program.frmDOSOutput.existing()->frame().left, 1200);
     EXPECT_EQ(second.program.frmDOSOutput.existing()->frame().width, 9000);
+    EXPECT_EQ((*second.program.frmDOSOutput.existing())["txtOutputs"].fontSize(), 10.0);
+    EXPECT_TRUE((*second.program.frmDOSOutput.existing())["mittel"].checked());
     EXPECT_EQ(second.program.module1.inputState, 0);
 }
 
@@ -280,8 +285,9 @@ std::vector<StoredText> randomStore(std::mt19937& random) {
         {"Position", "x3"}, {"Position", "y3"}, {"Path", "player6"}, {"Settings", "hoehe"}, {"Settings", "farbe"},
         {"Settings", "main"}, {"Settings", "cp"}, {"Settings", "cp1"}, {"Settings", "player"},
         {"Settings", "version"}, {"Settings", "exclude"}, {"Settings", "compileState"}, {"Settings", "cmdState"},
-        {"Settings", "playerShortCut"}, {"Settings", "trace"}, {"Settings", "width3"}, {"Settings", "height3"}};
-    static const std::vector<std::string> texts = {"",    "0",   "1",   "2",       "3",     "-1",     "-20",
+        {"Settings", "playerShortCut"}, {"Settings", "trace"}, {"Settings", "width3"}, {"Settings", "height3"},
+        {"Settings", "textSize3"}};
+    static const std::vector<std::string> texts = {"",    "0",   "1",   "2",       "3",     "-1",     "-20",  "10",
                                                    "-19", "7",   " ",   "(leer)",  "FFFFFF", "12.5",  "1e3",
                                                    "abc", "\xff", "99999999999", "-2147483648", "0x10", "GGHHII"};
     std::vector<StoredText> store;
@@ -315,6 +321,8 @@ TEST(LoadFuzzTest, AnyStoredTextsGiveValuesInRangeWithoutAMessage) {
         if (Window* output = test.program.frmDOSOutput.existing()) {
             ASSERT_GT(output->frame().width, 0);
             ASSERT_GT(output->frame().height, 0);
+            const double points = (*output)["txtOutputs"].fontSize();
+            ASSERT_TRUE(points == 8.25 || points == 8 || points == 10 || points == 12) << points;
         }
         ASSERT_LE(form["farbVorschau"].fillColour(), white);
         ASSERT_TRUE(test.messages.shown.empty());

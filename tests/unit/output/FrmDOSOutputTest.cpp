@@ -234,15 +234,47 @@ TEST_F(FrmDOSOutputTest, AFailureDuringTheRunIsShownOnceInItsForm) {
     }
 }
 
-TEST_F(FrmDOSOutputTest, TextSizesFromTheMenuLastUntilTheWindowCloses) {
+// The menu items that show a tick, in menu order.
+std::vector<std::string> tickedTextSizes(Window& window) {
+    std::vector<std::string> ticked;
+    for (const char* item : {"klein", "mittel", "gross"}) {
+        if (window[item].checked()) ticked.push_back(item);
+    }
+    return ticked;
+}
+
+TEST_F(FrmDOSOutputTest, TheChosenTextSizeAloneIsTickedAndComesBackWhenTheWindowOpensAgain) {
     EXPECT_EQ(txtOutputs().fontSize(), 8.25);
     EXPECT_EQ(txtOutputs().design().font.name, "Courier New");
-    for (const auto& [item, points] : {std::pair{"klein", 8.0}, {"mittel", 10.0}, {"gross", 12.0}}) {
+    EXPECT_EQ(tickedTextSizes(output()), std::vector<std::string>{}) << "the initial size is none of the menu's";
+    for (const auto& [item, points] : {std::pair{"klein", 8.0}, {"mittel", 10.0}, {"gross", 12.0}, {"mittel", 10.0}}) {
         output()[item].userClick();
         EXPECT_EQ(txtOutputs().fontSize(), points) << item;
+        EXPECT_EQ(tickedTextSizes(output()), std::vector<std::string>{item});
     }
     output().close();
-    EXPECT_EQ(txtOutputs().fontSize(), 8.25);
+    EXPECT_EQ(txtOutputs().fontSize(), 10.0);
+    EXPECT_EQ(tickedTextSizes(output()), std::vector<std::string>{"mittel"});
+}
+
+TEST_F(FrmDOSOutputTest, LoadTakesOnlyATextSizeTheProgramWrites) {
+    const struct {
+        const char* stored;
+        double points;
+        const char* ticked;  // null: none
+    } cases[] = {
+        {"8", 8, "klein"}, {"10", 10, "mittel"}, {"12", 12, "gross"}, {"", 8.25, nullptr},
+        {"8.25", 8.25, nullptr}, {"9", 8.25, nullptr}, {" 10", 8.25, nullptr}, {"12 ", 8.25, nullptr},
+        {"010", 8.25, nullptr}, {"gross", 8.25, nullptr}, {"-12", 8.25, nullptr}, {"1", 8.25, nullptr},
+    };
+    for (const auto& sample : cases) {
+        output().close();
+        settings.store.writeSetting("Wendrik", "Settings", "textSize3", sample.stored);
+        EXPECT_EQ(txtOutputs().fontSize(), sample.points) << '"' << sample.stored << '"';
+        EXPECT_EQ(tickedTextSizes(output()),
+                  sample.ticked ? std::vector<std::string>{sample.ticked} : std::vector<std::string>{})
+            << '"' << sample.stored << '"';
+    }
 }
 
 TEST_F(FrmDOSOutputTest, TextBoxFollowsTheWindowsSizeAndNeverGoesNegative) {
@@ -285,13 +317,22 @@ TEST_F(FrmDOSOutputTest, LoadRestoresTheStoredSizeOnly) {
     }
 }
 
-TEST_F(FrmDOSOutputTest, UnloadWritesPlaceAndSizeInOrder) {
+TEST_F(FrmDOSOutputTest, UnloadWritesPlaceSizeAndTextSizeInOrder) {
     output().userMoved({-450, 1200, 3600, 4815});
     settings.written.clear();
     output().close();
-    EXPECT_EQ(settings.written, (std::vector<std::string>{"Position/x3=-450", "Position/y3=1200",
-                                                          "Settings/width3=3600", "Settings/height3=4815"}));
+    EXPECT_EQ(settings.written,
+              (std::vector<std::string>{"Position/x3=-450", "Position/y3=1200", "Settings/width3=3600",
+                                        "Settings/height3=4815", "Settings/textSize3="}))
+        << "no text size chosen";
     EXPECT_EQ(output().frame().width, 3600) << "the next load restores the size";
+    for (const auto& [item, stored] : {std::pair{"gross", "12"}, {"klein", "8"}, {"mittel", "10"}}) {
+        output()[item].userClick();
+        settings.written.clear();
+        output().close();
+        ASSERT_EQ(settings.written.size(), 5u);
+        EXPECT_EQ(settings.written.back(), std::string("Settings/textSize3=") + stored);
+    }
 }
 
 TEST_F(FrmDOSOutputTest, F5ArmsTheMainWindowsTimerAndCtrlReturnRunsTheShortcut) {

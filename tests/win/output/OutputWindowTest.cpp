@@ -94,7 +94,16 @@ TEST_F(OutputWindowTest, CompilerOutputArrivesWholeWithItsEndInView) {
     expectEndInView();
 }
 
-TEST_F(OutputWindowTest, MenuSetsTheTextSizeOfTheFixedPitchFont) {
+// The positions of the menu's items that show a check mark.
+std::vector<int> tickedItems(HMENU menu) {
+    std::vector<int> ticked;
+    for (int index = 0; index < GetMenuItemCount(menu); ++index) {
+        if (GetMenuState(menu, static_cast<UINT>(index), MF_BYPOSITION) & MF_CHECKED) ticked.push_back(index);
+    }
+    return ticked;
+}
+
+TEST_F(OutputWindowTest, MenuSetsTheTextSizeOfTheFixedPitchFontAndTicksIt) {
     RECT client;
     GetClientRect(window, &client);
     EXPECT_EQ(client.right, 2430 / 15);
@@ -107,6 +116,7 @@ TEST_F(OutputWindowTest, MenuSetsTheTextSizeOfTheFixedPitchFont) {
     EXPECT_STREQ(caption, L"Text size");
     HMENU sizes = GetSubMenu(bar, 0);
     ASSERT_EQ(GetMenuItemCount(sizes), 3);
+    EXPECT_EQ(tickedItems(sizes), std::vector<int>{}) << "the initial size is none of the menu's";
 
     const struct {
         const wchar_t* item;
@@ -118,6 +128,7 @@ TEST_F(OutputWindowTest, MenuSetsTheTextSizeOfTheFixedPitchFont) {
         EXPECT_STREQ(caption, cases[index].item);
         SendMessageW(window, WM_COMMAND, GetMenuItemID(sizes, index), 0);
         EXPECT_EQ(output["txtOutputs"].fontSize(), cases[index].points);
+        EXPECT_EQ(tickedItems(sizes), std::vector<int>{index});
         LOGFONTW font{};
         GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(text, WM_GETFONT, 0, 0)), sizeof font, &font);
         EXPECT_EQ(font.lfHeight, -cases[index].pixels) << win32::toUtf8(cases[index].item);
