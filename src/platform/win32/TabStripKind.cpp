@@ -40,7 +40,19 @@ public:
 
 private:
     static void showCurrentTab(const NativeControl& native) {
-        SendMessageW(native.handle, TCM_SETCURSEL, native.model->currentTab(), 0);
+        const int current = native.model->currentTab();
+        SendMessageW(native.handle, TCM_SETCURSEL, current, 0);
+        // The arrow keys move the selection without moving Wine's pressed mark, and a click
+        // while another tab than the selected one is marked deselects rather than selects:
+        // every header would take no click again. Only the tab shown is marked.
+        const auto count = static_cast<int>(SendMessageW(native.handle, TCM_GETITEMCOUNT, 0, 0));
+        for (int tab = 0; tab < count; ++tab) {
+            TCITEMW item{};
+            item.mask = TCIF_STATE;
+            item.dwStateMask = TCIS_BUTTONPRESSED;
+            item.dwState = tab == current ? TCIS_BUTTONPRESSED : 0;
+            SendMessageW(native.handle, TCM_SETITEMW, tab, reinterpret_cast<LPARAM>(&item));
+        }
     }
 };
 
