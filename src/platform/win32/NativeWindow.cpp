@@ -463,6 +463,13 @@ LRESULT NativeWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LP
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+bool NativeWindow::takeWindowKey(WPARAM key, int shift) {
+    return std::ranges::any_of(controls_, [&](NativeControl& native) {
+        return native.handle && ui::shownOnScreen(*native.model) &&
+               nativeKind(native.model->kind()).windowKey(native, key, shift);
+    });
+}
+
 void NativeWindow::onCommand(UINT id, UINT code) {
     if (NativeControl* native = byId(id)) nativeKind(native->model->kind()).command(*native, code);
 }

@@ -8,9 +8,12 @@
 #include "harness/MouseClicks.h"
 #include "harness/TabFocus.h"
 #include "harness/TabPages.h"
+#include "support/CaseNames.h"
 
 namespace korvel::e2e {
 namespace {
+
+constexpr int tabCount = 5;
 
 class TabStripKeysTest : public KorvelTest {
 protected:
@@ -48,6 +51,37 @@ TEST_F(TabStripKeysTest, HeadersTakeClicksAfterTheArrowKeysMovedBetweenTabs) {
     for (const int tab : {3, 0, 4, 1}) EXPECT_TRUE(clickHeader(tab)) << "a click on the header of tab " << tab;
     saveScreenshot(form1, "tab-headers-clicked-after-arrow-keys");
 }
+
+struct TabKeyCase {
+    Keystroke keystroke;
+    int step;  // +1 the next tab, -1 the one before
+};
+
+void PrintTo(const TabKeyCase& keyCase, std::ostream* out) { *out << describe(keyCase.keystroke); }
+
+class TabKeyTest : public TabStripKeysTest, public ::testing::WithParamInterface<TabKeyCase> {};
+
+TEST_P(TabKeyTest, SwitchesTabsAroundFromAFieldOfThePage) {
+    const TabKeyCase& keyCase = GetParam();
+    HWND compiler = findControl(form1, "Text1");
+    ASSERT_TRUE(tabTo(compiler));
+    int expected = 0;
+    for (int press = 0; press < tabCount; ++press) {
+        e2e::press(keyCase.keystroke);
+        expected = (expected + keyCase.step + tabCount) % tabCount;
+        ASSERT_TRUE(showsTab(expected)) << "after press " << press + 1;
+        // What is typed next lands in the window, not in a control hidden with its page.
+        HWND focus = focusedControl(form1);
+        EXPECT_TRUE(focus && IsWindowVisible(focus) && GetAncestor(focus, GA_ROOT) == form1 && focus != form1)
+            << "after press " << press + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TabKeys, TabKeyTest,
+                         ::testing::Values(TabKeyCase{{VK_TAB, withCtrl}, 1},
+                                           TabKeyCase{{VK_TAB, withCtrl | withShift}, -1},
+                                           TabKeyCase{{VK_NEXT, withCtrl}, 1}, TabKeyCase{{VK_PRIOR, withCtrl}, -1}),
+                         test_support::NameFromDescription{});
 
 }  // namespace
 }  // namespace korvel::e2e
