@@ -410,6 +410,9 @@ void NativeWindow::mirrorShared(NativeControl& native, ui::ControlProperty prope
         case P::Place:
             placeControl(native);
             break;
+        case P::Focus:
+            SetFocus(native.handle);
+            break;
         case P::Text:
         case P::TextAppended:
         case P::Value:
