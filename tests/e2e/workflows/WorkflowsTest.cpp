@@ -124,6 +124,7 @@ TEST_P(ReportTest, ReportFromTheBarBringsTheMainWindowBackOnTheRightTabWithTheFi
     EXPECT_TRUE(waitUntil([&] { return focusedControl(form1) == field; }));
     press({'Q'});
     EXPECT_TRUE(waitUntil([&] { return windowText(field).find('q') != std::string::npos; })) << windowText(field);
+    saveScreenshot(form1, "report-focus-" + test_support::testNameOf(report.description));
     EXPECT_TRUE(logAfterAWhile().empty());
 }
 
