@@ -48,7 +48,8 @@ TEST_F(TabStripKeysTest, HeadersTakeClicksAfterTheArrowKeysMovedBetweenTabs) {
     ASSERT_TRUE(showsTab(4));
     press({VK_LEFT}, 2);
     ASSERT_TRUE(showsTab(2));
-    for (const int tab : {3, 0, 4, 1}) EXPECT_TRUE(clickHeader(tab)) << "a click on the header of tab " << tab;
+    // Not the first header clicked first: two clicks on one spot this soon make a double click.
+    for (const int tab : {0, 3, 4, 1}) EXPECT_TRUE(clickHeader(tab)) << "a click on the header of tab " << tab;
     saveScreenshot(form1, "tab-headers-clicked-after-arrow-keys");
 }
 
