@@ -34,7 +34,7 @@ void Control::releaseMirroring() {
     if (--mirroringHolds_ > 0) return;
     const unsigned held = std::exchange(heldProperties_, 0u);
     // In the order of the properties: a text set again whole comes before what was appended to it.
-    for (unsigned bit = 0; bit <= static_cast<unsigned>(ControlProperty::Place); ++bit) {
+    for (unsigned bit = 0; bit <= static_cast<unsigned>(ControlProperty::Focus); ++bit) {
         if (held & (1u << bit)) mirror(static_cast<ControlProperty>(bit));
     }
 }
@@ -181,6 +181,8 @@ void Control::userClick() {
             break;
     }
 }
+
+void Control::setFocus() { mirror(ControlProperty::Focus); }
 
 void Control::userDoubleClick() { raise(DblClick); }
 

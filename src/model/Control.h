@@ -27,6 +27,7 @@ enum class ControlProperty {
     Selection,
     CurrentTab,
     Place,
+    Focus,  // not a property: the program asks for the keyboard focus
 };
 
 // The native side of a control: told of every change that code makes, so that it can mirror it.
@@ -95,6 +96,9 @@ public:
 
     const Rect& place() const { return place_; }
     void setPlace(Rect place);
+
+    // Gives the control the keyboard focus, so that what the user types next lands there.
+    void setFocus();
 
     // A user's click (or BM_CLICK): toggles a check box, selects an option button, then Click.
     void userClick();

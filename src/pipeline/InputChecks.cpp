@@ -12,9 +12,11 @@ bool endsWith(std::string_view text, std::string_view ending) {
     return text.size() >= ending.size() && text.substr(text.size() - ending.size()) == ending;
 }
 
-std::string swfTarget(const ui::Window& form) {
-    return fieldPath(form, form["createHeader"].checked() ? "textSwfSave" : "textSwfFind");
+std::string swfTargetField(const ui::Window& form) {
+    return form["createHeader"].checked() ? "textSwfSave" : "textSwfFind";
 }
+
+std::string swfTarget(const ui::Window& form) { return fieldPath(form, swfTargetField(form)); }
 
 std::string playerPathField(std::int16_t version) { return "textPlayer" + std::to_string(version); }
 

@@ -14,7 +14,9 @@ namespace korvel::pipeline {
 // judge a field's trimmed path.
 bool endsWith(std::string_view text, std::string_view ending);
 
-// The SWF target's path from the field that names it: the new file's, or the existing file's.
+// The field that names the SWF target: the new file's, or the existing file's.
+std::string swfTargetField(const ui::Window& form1);
+// The SWF target's path from that field.
 std::string swfTarget(const ui::Window& form1);
 // The path field of a player version's Flash Player.
 std::string playerPathField(std::int16_t version);

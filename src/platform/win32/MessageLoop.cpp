@@ -8,7 +8,7 @@ namespace korvel::win32 {
 namespace {
 
 void handle(Win32View& view, MSG& message) {
-    view.previewKey(message);
+    if (view.previewKey(message)) return;
     // The key handler may have closed the window the key was meant for.
     if (message.hwnd && !IsWindow(message.hwnd)) return;
     HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;

@@ -39,6 +39,9 @@ public:
     virtual void command(NativeControl& /*native*/, UINT /*code*/) const {}
     virtual void notify(NativeControl& /*native*/, const NMHDR& /*header*/) const {}
     virtual void timerElapsed(NativeControl& /*native*/) const {}
+    // A key pressed anywhere in the control's window, before the focused control sees it, with
+    // the model's modifier bits; true when the kind took it.
+    virtual bool windowKey(NativeControl& /*native*/, WPARAM /*key*/, int /*shift*/) const { return false; }
     // The window is closing; its controls still exist.
     virtual void close(NativeControl& /*native*/) const {}
     // For WM_CTLCOLOR*: the back colour when the design gives none.

@@ -410,6 +410,9 @@ void NativeWindow::mirrorShared(NativeControl& native, ui::ControlProperty prope
         case P::Place:
             placeControl(native);
             break;
+        case P::Focus:
+            SetFocus(native.handle);
+            break;
         case P::Text:
         case P::TextAppended:
         case P::Value:
@@ -461,6 +464,13 @@ LRESULT NativeWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LP
             break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+bool NativeWindow::takeWindowKey(WPARAM key, int shift) {
+    return std::ranges::any_of(controls_, [&](NativeControl& native) {
+        return native.handle && ui::shownOnScreen(*native.model) &&
+               nativeKind(native.model->kind()).windowKey(native, key, shift);
+    });
 }
 
 void NativeWindow::onCommand(UINT id, UINT code) {

@@ -32,6 +32,10 @@ public:
     void windowClosed(ui::Window& window) override;
     void controlChanged(ui::Control& control, ui::ControlProperty property) override;
 
+    // A key pressed anywhere in the window, offered to its controls' kinds before any control
+    // sees it (a tab strip's page keys); true when one took it.
+    bool takeWindowKey(WPARAM key, int shift);
+
     static void registerClass(HINSTANCE instance);
 
 private:

@@ -68,18 +68,26 @@ void Win32View::windowDestroyed(NativeWindow& window) {
     if (--openWindows_ == 0) PostQuitMessage(0);
 }
 
-ui::Window* Win32View::modelWindow(HWND window) const {
+NativeWindow* Win32View::nativeWindow(HWND window) const {
     for (const auto& native : windows_) {
-        if (native->handle() && native->handle() == window) return native->model();
+        if (native->handle() && native->handle() == window) return native.get();
     }
     return nullptr;
 }
 
-void Win32View::previewKey(const MSG& message) {
-    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return;
-    if (ui::Window* window = modelWindow(GetAncestor(message.hwnd, GA_ROOT))) {
-        window->keyDown(static_cast<int>(message.wParam), currentShiftState());
-    }
+ui::Window* Win32View::modelWindow(HWND window) const {
+    const NativeWindow* native = nativeWindow(window);
+    return native ? native->model() : nullptr;
+}
+
+bool Win32View::previewKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
+    NativeWindow* native = nativeWindow(GetAncestor(message.hwnd, GA_ROOT));
+    if (!native || !native->model()) return false;
+    const int shift = currentShiftState();
+    if (message.message == WM_KEYDOWN && native->takeWindowKey(message.wParam, shift)) return true;
+    native->model()->keyDown(static_cast<int>(message.wParam), shift);
+    return false;
 }
 
 void Win32View::receiveHandedOverKey(int keyCode) {

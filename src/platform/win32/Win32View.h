@@ -41,12 +41,15 @@ public:
 
     // The model window of a top-level window of this program, or nullptr.
     ui::Window* modelWindow(HWND window) const;
-    // Key preview: the active window sees every key press before its focused control does.
-    void previewKey(const MSG& message);
+    // Key preview: the active window sees every key press before its focused control does; true
+    // when one of its controls took the key for the whole window, so that no control sees it.
+    bool previewKey(const MSG& message);
     // A key press that a second start handed over: it reaches the program's active window.
     void receiveHandedOverKey(int keyCode);
 
 private:
+    NativeWindow* nativeWindow(HWND window) const;
+
     HINSTANCE instance_;
     HWND applicationWindow_;
     StartupTimes* startupTimes_;

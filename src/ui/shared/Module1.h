@@ -51,8 +51,9 @@ private:
     static constexpr int pathsTab = 0;
     static constexpr int playersTab = 3;
 
-    // A report's routing: the message, then the main window in front on the faulty field's tab.
-    void report(const std::string& message, int tab);
+    // A report's routing: the message, then the main window in front on the faulty field's tab,
+    // with the focus in that field.
+    void report(const std::string& message, int tab, const std::string& field);
     void startPlayer(std::int16_t version, const std::string& swfPath);
     bool compile();
 

@@ -61,7 +61,7 @@ void Module1::openInPlayer(std::int16_t version) {
     if (compiling_) return;
     const std::string swfPath = pipeline::fieldPath(windows_.form1(), "textNoCompile");
     if (!pipeline::endsWith(swfPath, ".swf")) {
-        report("Please enter correct path for SWF file!", playersTab);
+        report("Please enter correct path for SWF file!", playersTab, "textNoCompile");
         return;
     }
     if (checkPlayerPath(version) != 0) {

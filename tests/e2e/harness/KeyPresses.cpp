@@ -18,7 +18,10 @@ INPUT keyEvent(WORD key, bool up) {
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = key;
     input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    // The keys between the main block and the number pad, told apart from the pad's own.
+    const bool extended = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN || key == VK_PRIOR ||
+                          key == VK_NEXT;
+    input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
     return input;
 }
 
@@ -34,6 +37,16 @@ std::string describe(const Keystroke& keystroke) {
             return text + "F5";
         case VK_RETURN:
             return text + "Return";
+        case VK_TAB:
+            return text + "Tab";
+        case VK_NEXT:
+            return text + "PgDn";
+        case VK_PRIOR:
+            return text + "PgUp";
+        case VK_LEFT:
+            return text + "Left";
+        case VK_RIGHT:
+            return text + "Right";
         default:
             return text + "key " + std::to_string(keystroke.key);
     }

@@ -22,11 +22,11 @@ bool pressTab(HWND window, unsigned modifiers) {
     return waitUntil([&] { return focusedControl(window) != before; });
 }
 
-bool tabTo(HWND control) {
+bool tabTo(HWND control, unsigned modifiers) {
     for (int presses = 0; presses < maximumPresses; ++presses) {
         if (focusedControl(control) == control) return true;
         // Another press while one is still on its way could carry the focus past the control.
-        if (!pressTab(control)) return false;
+        if (!pressTab(control, modifiers)) return false;
     }
     return focusedControl(control) == control;
 }

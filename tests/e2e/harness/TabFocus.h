@@ -13,8 +13,9 @@ HWND focusedControl(HWND window);
 // until the focus has left the control that had it; false when it did not move.
 bool pressTab(HWND window, unsigned modifiers = noModifier);
 
-// Moves the focus with real Tab presses through the foreground window until `control` has it,
-// as a user reaches a field without the mouse; false when the tab order never gets there.
-bool tabTo(HWND control);
+// Moves the focus with real Tab (or Shift+Tab) presses through the foreground window until
+// `control` has it, as a user reaches a field without the mouse; false when the tab order never
+// gets there.
+bool tabTo(HWND control, unsigned modifiers = noModifier);
 
 }  // namespace korvel::e2e

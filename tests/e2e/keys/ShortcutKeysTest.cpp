@@ -10,6 +10,7 @@
 #include "harness/KorvelTest.h"
 #include "harness/ProcessWindows.h"
 #include "harness/StandinLog.h"
+#include "harness/TabFocus.h"
 #include "harness/Workspace.h"
 #include "support/CaseNames.h"
 
@@ -135,6 +136,7 @@ TEST_P(ReportedActionTest, ShowsTheMessageOnce) {
     EXPECT_EQ(messageBoxText(box), "Please enter correct path to mttasc.exe!");
     Sleep(quietPeriod.count());  // read as a user would: the shortcut timer must not show it again meanwhile
     EXPECT_TRUE(closeAndSeeNoOther(box, korvel->id(), quietPeriod));
+    EXPECT_EQ(focusedControl(form1), findControl(form1, "Text1")) << "the field at fault";
     EXPECT_EQ(compilerRuns(), 0);
 }
 

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "harness/Harness.h"
+#include "harness/KeyPresses.h"
 #include "harness/KorvelTest.h"
 #include "harness/StandinLog.h"
+#include "harness/TabFocus.h"
 #include "harness/Workspace.h"
 #include "support/CaseNames.h"
 
@@ -102,7 +104,7 @@ void PrintTo(const ReportCase& report, std::ostream* out) { *out << report.descr
 
 class ReportTest : public WorkflowsTest, public ::testing::WithParamInterface<ReportCase> {};
 
-TEST_P(ReportTest, ReportFromTheBarBringsTheMainWindowBackOnTheRightTab) {
+TEST_P(ReportTest, ReportFromTheBarBringsTheMainWindowBackOnTheRightTabWithTheFieldFocused) {
     const ReportCase& report = GetParam();
     setWindowText(findControl(form1, report.field), report.text);
     if (report.openOnly) click(form1, "checkNoCompile");
@@ -117,6 +119,12 @@ TEST_P(ReportTest, ReportFromTheBarBringsTheMainWindowBackOnTheRightTab) {
     closeMessageBox(box);
     EXPECT_TRUE(waitUntil([&] { return IsWindowVisible(form1) && !IsWindowVisible(bar); }));
     EXPECT_EQ(SendMessageW(findControl(form1, "SSTab1"), TCM_GETCURSEL, 0, 0), report.tab);
+    // What the user types next lands in the field at fault.
+    HWND field = findControl(form1, report.field);
+    EXPECT_TRUE(waitUntil([&] { return focusedControl(form1) == field; }));
+    press({'Q'});
+    EXPECT_TRUE(waitUntil([&] { return windowText(field).find('q') != std::string::npos; })) << windowText(field);
+    saveScreenshot(form1, "report-focus-" + test_support::testNameOf(report.description));
     EXPECT_TRUE(logAfterAWhile().empty());
 }
 

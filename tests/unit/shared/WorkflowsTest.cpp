@@ -127,15 +127,27 @@ struct ReportCase {
     bool compile;
     const char* message;
     int tab;
+    bool existingSwf = false;  // the SWF target is the existing file's field
 };
 
 void PrintTo(const ReportCase& report, std::ostream* out) { *out << report.description; }
 
+// The native side as far as the focus goes: the controls asked for it, in order.
+struct FocusRequests : ControlObserver {
+    void controlChanged(Control& control, ControlProperty property) override {
+        if (property == ControlProperty::Focus) asked.push_back(control.name());
+    }
+    std::vector<std::string> asked;
+};
+
 class ReportTest : public WorkflowsTest, public ::testing::WithParamInterface<ReportCase> {};
 
-TEST_P(ReportTest, ReportsThenShowsTheMainWindowOnTheFieldsTab) {
+TEST_P(ReportTest, ReportsThenShowsTheMainWindowOnTheFieldsTabWithTheFocusInIt) {
     const ReportCase& report = GetParam();
+    if (report.existingSwf) form["Option1"].userClick();
     form[report.field].setText(report.text);
+    FocusRequests focus;
+    for (Control* control : form.controls()) control->setObserver(&focus);
     form["miniOpen"].userClick();  // the bar in front, the main window hidden
     ASSERT_FALSE(form.visible());
     if (report.compile) {
@@ -150,6 +162,7 @@ TEST_P(ReportTest, ReportsThenShowsTheMainWindowOnTheFieldsTab) {
     EXPECT_FALSE(test.program.miniBar().visible());
     EXPECT_TRUE(form.visible());
     EXPECT_EQ(form["SSTab1"].currentTab(), report.tab);
+    EXPECT_EQ(focus.asked, std::vector<std::string>{report.field});
     EXPECT_TRUE(test.compilerRuns.empty());
     EXPECT_TRUE(started().empty());
 }
@@ -161,6 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"source", "textAs", "Main.txt", 7, true, "Please enter correct path to ActionScript source file!",
                    0},
         ReportCase{"target", "textSwfSave", "movie.sw", 7, true, "Please enter correct path to target SWF file!", 0},
+        ReportCase{"existing target", "textSwfFind", "old.sw", 7, true,
+                   "Please enter correct path to target SWF file!", 0, true},
         ReportCase{"player 6", "textPlayer6", "player", 6, true, "Please enter correct path to FlashPlayer 6!", 3},
         ReportCase{"player 8 open only", "textPlayer8", "p.EXE", 8, false,
                    "Please enter correct path to FlashPlayer 8!", 3},
