@@ -89,7 +89,6 @@ void NativeWindow::make() {
     GetWindowRect(handle_, &knownPlace_);
     // Until placed by the program, the model takes the place the window is made at.
     if (fitting_.wholly) model_->userMoved(outerFrameInTwips());
-    if (model_->alwaysOnTop()) windowChanged(*model_, ui::WindowProperty::AlwaysOnTop);
 }
 
 void NativeWindow::createWindow() {
@@ -99,8 +98,10 @@ void NativeWindow::createWindow() {
     // At its design place unless the program placed it since.
     const RECT outer = fitting_.wholly ? designPlace_ : RECT{placed.left, placed.top, placed.right, placed.bottom};
     UniqueMenu menuBar = makeMenuBar(*model_, firstControlId);
-    handle_ = CreateWindowExW(styles.extendedStyle, windowClassName, toWide(design.caption).c_str(), styles.style,
-                              outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
+    // Made on top, not put there after: the window is findable from the moment it is made.
+    const DWORD onTop = model_->alwaysOnTop() ? WS_EX_TOPMOST : 0;
+    handle_ = CreateWindowExW(styles.extendedStyle | onTop, windowClassName, toWide(design.caption).c_str(),
+                              styles.style, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
                               view_.applicationWindow(), menuBar.get(), view_.instance(), creationParameter(*this));
     if (handle_) menuBar.release();  // destroyed with the window
     setAutomationName(handle_, design.name);
