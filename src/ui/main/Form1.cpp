@@ -11,7 +11,10 @@ Form1::Form1(WindowHost* host, const Services& services, Module1& module1, Progr
     : Window(host, form1Window(), form1Layout()), services_(services), module1_(module1), windows_(windows) {
     Load = [this] { onLoad(); };
     Unload = [this] { onUnload(); };
-    KeyDown = [this](int keyCode, int shift) { module1_.shortcutKeyDown(keyCode, shift); };
+    KeyDown = [this](int keyCode, int shift) {
+        module1_.shortcutKeyDown(keyCode, shift);
+        module1_.errorKeyDown(keyCode, shift);
+    };
     (*this)["Timer1"].Timer = [this] { onTimer(); };
     (*this)["schluss"].Click = [this] { close(); };
     (*this)["miniOpen"].Click = [this] {

@@ -7,6 +7,7 @@
 #include "ui/output/EditorCommand.h"
 #include "ui/output/ErrorLocation.h"
 #include "ui/output/FrmDOSOutput.h"
+#include "ui/shared/Module1.h"
 #include "ui/shared/Services.h"
 
 namespace korvel::ui {
@@ -36,9 +37,9 @@ void FrmDOSOutput::wireErrorLinks() {
 }
 
 void FrmDOSOutput::errorKeyDown(int keyCode, int shift) {
-    // As build results go in editors: F4 the next error, Shift+F4 the one before.
-    if (keyCode != keyF4 || (shift != 0 && shift != shiftMask)) return;
-    goToError(shift == shiftMask ? Direction::Previous : Direction::Next);
+    // Enter opens the error line where the caret is, as a double click does.
+    if (keyCode == keyReturn && shift == 0) openErrorAt(static_cast<size_t>(txtOutputs_.selectionStart()));
+    module1_.errorKeyDown(keyCode, shift);
 }
 
 void FrmDOSOutput::goToError(Direction direction) {

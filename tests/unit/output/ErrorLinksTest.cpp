@@ -288,6 +288,44 @@ TEST_F(ErrorLinesTest, F4AndShiftF4GoRoundTheErrorLinesAndOpenEach) {
     EXPECT_EQ(selectedLine(), 3) << "from inside an error line Shift+F4 takes that line first";
 }
 
+TEST_F(ErrorLinesTest, F4InTheOptionsWindowAndTheLaunchBarGoesToTheOutputsErrorsAndBringsTheOutputUp) {
+    compileShowing(test, output);
+    txtOutputs().userSetSelection(0, 0);
+    const struct {
+        const char* window;
+        int shift;
+        int line;
+    } presses[] = {{"form1", 0, 1}, {"form1", 0, 3}, {"miniBar", shiftMask, 1}, {"miniBar", 0, 3}};
+    for (const auto& press : presses) {
+        frmDOSOutput().hide();
+        Window& window = std::string(press.window) == "form1" ? test.program.form1() : test.program.miniBar();
+        window.keyDown(keyF4, press.shift);
+        EXPECT_EQ(selectedLine(), press.line) << press.window;
+        EXPECT_TRUE(frmDOSOutput().visible()) << press.window;
+    }
+    EXPECT_EQ(test.launcher.edited, (std::vector<std::string>{R"(C:\work\src\Main.as)", R"(C:\work\Game Player.as)",
+                                                              R"(C:\work\src\Main.as)", R"(C:\work\Game Player.as)"}));
+    frmDOSOutput().hide();
+    for (int shift : {altMask, ctrlMask, ctrlMask | shiftMask}) test.program.form1().keyDown(keyF4, shift);
+    EXPECT_FALSE(frmDOSOutput().visible()) << "other keys leave the output window as it is";
+    EXPECT_EQ(test.launcher.edited.size(), 4u);
+}
+
+TEST_F(ErrorLinesTest, EnterOpensTheErrorLineOfTheCaretAsADoubleClickDoes) {
+    compileShowing(test, output);
+    const struct {
+        int line, shift;
+        std::vector<std::string> edited;
+    } presses[] = {{3, 0, {R"(C:\work\Game Player.as)"}}, {2, 0, {}}, {1, shiftMask, {}}, {1, 0, {R"(C:\work\src\Main.as)"}}};
+    for (const auto& press : presses) {
+        test.launcher.edited.clear();
+        txtOutputs().userSetSelection(static_cast<int>(lineStart(press.line)) + 2, 0);
+        frmDOSOutput().keyDown(keyReturn, press.shift);
+        EXPECT_EQ(test.launcher.edited, press.edited) << "line " << press.line << " shift " << press.shift;
+    }
+    EXPECT_EQ(selectedLine(), -1) << "the caret stays where it was";
+}
+
 TEST_F(ErrorLinesTest, AnErrorLineInColourEscapesIsALinkToItsPath) {
     test.nextRun.pieces = {"\x1b[1;31mGame Player.as\x1b[0m(7): lines 7-9 : \x1b[31mtype error\x1b[0m Missing return\r\n"};
     frmDOSOutput().losGehts("mtasc.exe Main.as");
