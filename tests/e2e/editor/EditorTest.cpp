@@ -179,6 +179,31 @@ TEST_F(EditorTest, F4FromTheTopOpensTheFirstErrorAndTheContextMenuOpensAndCopies
     EXPECT_EQ(log[1], editorLine("\"" + secondFile + ":7:3\""));
 }
 
+TEST_F(EditorTest, F4InTheOptionsWindowOpensTheFirstErrorAndBringsTheOutputUpAndEnterOpensTheCaretsLine) {
+    storeSetting("Settings", "editor", "\"" + editor + "\" %f:%l:%c");
+    HWND text = compile();
+    ASSERT_NE(text, nullptr);
+    const std::vector<POINT> links = linkLines(text, "editor-before-options-f4");
+    ASSERT_EQ(links.size(), 2u);
+    HWND output = korvel->window("frmDOSOutput");
+    bringToForeground(form1);
+    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == form1; }));
+    press({VK_F4});
+    std::vector<std::string> log = waitForLog(1);
+    ASSERT_EQ(log.size(), 1u) << shownMessage();
+    EXPECT_EQ(log[0], editorLine("\"" + workspace.sourcePath() + ":3:5\""));
+    EXPECT_TRUE(waitUntil([&] { return GetForegroundWindow() == output; })) << "the output window brought up";
+    const auto firstLength = static_cast<WORD>(firstError.size());
+    EXPECT_EQ(SendMessageW(text, EM_GETSEL, 0, 0), MAKELRESULT(0, firstLength)) << "the first error line selected";
+
+    // A click puts the caret on the second error line; Enter opens it.
+    ASSERT_TRUE(clickAt(links[1], MouseButton::Left));
+    press({VK_RETURN});
+    log = waitForLog(2);
+    ASSERT_EQ(log.size(), 2u) << shownMessage();
+    EXPECT_EQ(log[1], editorLine("\"" + secondFile + ":7:3\""));
+}
+
 TEST_F(EditorTest, TheEditorCommandLineFromTheDialogIsCheckedAndOutlivesARestart) {
     HWND text = compile();
     ASSERT_NE(text, nullptr);

@@ -309,6 +309,9 @@ TEST_F(ErrorLinesTest, F4InTheOptionsWindowAndTheLaunchBarGoesToTheOutputsErrors
     for (int shift : {altMask, ctrlMask, ctrlMask | shiftMask}) test.program.form1().keyDown(keyF4, shift);
     EXPECT_FALSE(frmDOSOutput().visible()) << "other keys leave the output window as it is";
     EXPECT_EQ(test.launcher.edited.size(), 4u);
+    frmDOSOutput().close();
+    test.program.miniBar().keyDown(keyF4, 0);
+    EXPECT_EQ(test.program.frmDOSOutput.existing(), nullptr) << "a closed output window is not made anew, empty";
 }
 
 TEST_F(ErrorLinesTest, EnterOpensTheErrorLineOfTheCaretAsADoubleClickDoes) {
