@@ -1,6 +1,7 @@
 #include "ui/main/Form1.h"
 
 #include "ui/main/Form1Layout.h"
+#include "ui/shared/EditorSetting.h"
 #include "ui/shared/Module1.h"
 #include "ui/shared/PlayerButtons.h"
 #include "ui/shared/Services.h"
@@ -17,6 +18,7 @@ Form1::Form1(WindowHost* host, const Services& services, Module1& module1, Progr
     };
     (*this)["Timer1"].Timer = [this] { onTimer(); };
     (*this)["schluss"].Click = [this] { close(); };
+    (*this)["editorCommandLine"].Click = [this] { askEditorCommandLine(services_); };
     (*this)["miniOpen"].Click = [this] {
         hide();
         windows_.miniBar().show();

@@ -43,7 +43,6 @@ private:
     void wireErrorLinks();
     void errorKeyDown(int keyCode, int shift);
     void openErrorAt(size_t position);
-    void askEditorCommandLine();
 
     const Services& services_;
     Module1& module1_;

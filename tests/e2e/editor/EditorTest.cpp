@@ -243,6 +243,30 @@ TEST_F(EditorTest, TheEditorCommandLineFromTheDialogIsCheckedAndOutlivesARestart
     EXPECT_EQ(log[0], editorLine("/line:3 \"" + workspace.sourcePath() + "\""));
 }
 
+TEST_F(EditorTest, TheOptionsWindowsSystemMenuOpensTheEditorDialogWithTheStoredLine) {
+    const std::string pattern = "\"" + editor + "\" %f";
+    storeSetting("Settings", "editor", pattern);
+    ASSERT_TRUE(bringToForeground(form1));
+    press({VK_SPACE, withAlt});
+    HWND popup = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (popup = shownPopupMenu(korvel->id())) != nullptr; })) << "no system menu";
+    RECT window, menu, both;
+    GetWindowRect(form1, &window);
+    GetWindowRect(popup, &menu);
+    UnionRect(&both, &window, &menu);
+    Sleep(300);  // the menu's first paint
+    saveScreenshot(both, "options-system-menu");
+    press({'E'});
+    HWND dialog = korvel->waitForVisibleWindow("editorDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(windowText(findControl(dialog, "text")), pattern);
+    const std::string changed = pattern + " -n%l";
+    setWindowText(findControl(dialog, "text"), changed);
+    PostMessageW(findControl(dialog, "ok"), BM_CLICK, 0, 0);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(dialog); }));
+    EXPECT_EQ(listedSettings()["Settings\\editor"], changed);
+}
+
 TEST_F(EditorTest, WithoutAnEditorTheFilesEditActionIsUsedAndElseItsOpenAction) {
     setFileType(typeKey, "KorvelTest.ActionScript");
     setFileType(std::wstring(progIdKey) + L"\\shell\\edit\\command", "\"" + editor + "\" /edit \"%1\"");

@@ -402,6 +402,48 @@ TEST_F(ErrorLinesTest, AnsweringYesToTheOfferOpensTheEditorDialogAndThenTheProgr
     EXPECT_TRUE(test.launcher.edited.empty());
 }
 
+TEST_F(ErrorLinesTest, AFileThatCannotBeOpenedForEditingOffersTheEditorDialog) {
+    test.files.existing.insert(R"(C:\Ed\ed.exe)");
+    compileShowing(test, output);
+    test.launcher.failure = "No program is associated with the file.";
+    const std::string question = "The file could not be opened for editing: C:\\work\\src\\Main.as\r\n"
+                                 "No program is associated with the file."
+                                 "\r\n\r\nSet an editor with \"Editor command line...\" now?";
+    txtOutputs().userSetSelection(static_cast<int>(lineStart(1)), 0);
+    txtOutputs().userDoubleClick();
+    EXPECT_EQ(test.messages.asked, std::vector<std::string>{question});
+    EXPECT_TRUE(test.textDialog.requests.empty()) << "answered No";
+
+    test.messages.answer = true;
+    test.textDialog.answers = {R"(C:\Ed\ed.exe %f)"};
+    txtOutputs().userDoubleClick();
+    ASSERT_EQ(test.textDialog.requests.size(), 1u);
+    EXPECT_EQ(test.textDialog.requests[0].name, "editorDialog");
+    EXPECT_EQ(test.settings.writes(), std::vector<settings::StoredText>{editorSetting(R"(C:\Ed\ed.exe %f)")});
+    EXPECT_TRUE(test.messages.shown.empty()) << "asked, not only told";
+}
+
+TEST_F(ErrorLinesTest, TheOptionsWindowsSystemMenuOpensTheSameEditorDialog) {
+    const std::string& systemMenu = test.program.form1().design().systemMenu;
+    ASSERT_FALSE(systemMenu.empty());
+    Control& item = test.program.form1()["editorCommandLine"];
+    EXPECT_EQ(item.design().container, systemMenu);
+    EXPECT_EQ(item.text(), "&Editor command line...");
+    EXPECT_FALSE(test.program.form1()[systemMenu].visible()) << "no menu of the bar";
+    test.files.existing.insert(R"(C:\Ed\ed.exe)");
+    test.textDialog.answers = {R"(C:\Ed\ed.exe -n%l %f)"};
+    item.userClick();
+    ASSERT_EQ(test.textDialog.requests.size(), 1u);
+    EXPECT_EQ(test.textDialog.requests[0].name, "editorDialog");
+    EXPECT_EQ(test.settings.writes(), std::vector<settings::StoredText>{editorSetting(R"(C:\Ed\ed.exe -n%l %f)")});
+
+    // The output window's dialog shows what the options window's stored.
+    test.textDialog.answers.clear();
+    frmDOSOutput()["editorCommandLine"].userClick();
+    ASSERT_EQ(test.textDialog.requests.size(), 2u);
+    EXPECT_EQ(test.textDialog.requests[1].text, R"(C:\Ed\ed.exe -n%l %f)");
+}
+
 TEST_F(ErrorLinesTest, RelativePathsAreReadAgainstTheCurrentFolderWhenTheRunStarted) {
     test.files.existing.insert(R"(D:\later\Game Player.as)");
     test.workingFolder.folder = runFolder;
