@@ -14,6 +14,7 @@ struct WindowDesign {
     bool minButton = false;
     bool showInTaskbar = true;
     bool keyPreview = false;
+    std::string systemMenu;  // a hidden menu whose items follow the system menu's own
     // A window that starts hidden and that many runs never show: its native window is made once
     // the first frame of the others is painted (or when it is shown sooner), its native
     // controls when it is first shown.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/WrappedLines.h"
 #include "platform/win32/Utf8Units.h"
 #include "platform/win32/base/UniqueHandle.h"
 
@@ -30,6 +31,11 @@ public:
         if (character.count == 1) return advance(character.units[0], x);
         const int first = advance(character.units[0], x);
         return first + advance(character.units[1], x + first);
+    }
+    // The same for the character that starts at `position` of a UTF-8 text, with its length.
+    ui::CharacterAdvance advanceAt(std::string_view text, size_t position, int x) {
+        const Utf16Units units = utf16UnitsAt(text, position);
+        return {advance(units, x), units.bytes};
     }
 
 private:

@@ -22,6 +22,34 @@ UniqueMenu makePopupMenu(const ui::Window& window, const ui::Control& menu, UINT
 
 namespace {
 
+// Below the system's own commands, which start at SC_SIZE.
+UINT systemCommandOfItem(size_t index) { return static_cast<UINT>(index + 1) << 4; }
+
+}  // namespace
+
+void appendToSystemMenu(HWND handle, const ui::Window& window) {
+    const std::string& menu = window.design().systemMenu;
+    if (menu.empty()) return;
+    HMENU system = GetSystemMenu(handle, FALSE);
+    if (!system) return;
+    AppendMenuW(system, MF_SEPARATOR, 0, nullptr);
+    size_t index = 0;
+    for (const ui::Control* item : window.controls()) {
+        if (item->kind() == ui::ControlKind::MenuItem && item->design().container == menu) {
+            AppendMenuW(system, MF_STRING, systemCommandOfItem(index), toWide(item->text()).c_str());
+        }
+        ++index;
+    }
+}
+
+std::optional<size_t> itemOfSystemCommand(WPARAM command) {
+    const auto chosen = static_cast<UINT>(command & 0xFFF0);
+    if (chosen == 0 || chosen >= SC_SIZE) return std::nullopt;
+    return (chosen >> 4) - 1;
+}
+
+namespace {
+
 // A hidden menu pops up as a context menu instead.
 bool inMenuBar(const ui::Control& control) { return control.kind() == ui::ControlKind::Menu && control.visible(); }
 

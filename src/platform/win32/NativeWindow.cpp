@@ -104,6 +104,7 @@ void NativeWindow::createWindow() {
                               styles.style, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
                               view_.applicationWindow(), menuBar.get(), view_.instance(), creationParameter(*this));
     if (handle_) menuBar.release();  // destroyed with the window
+    appendToSystemMenu(handle_, *model_);
     setAutomationName(handle_, design.name);
     view_.markStartup((design.name + ": window").c_str());
     // A tool window shows no icon, neither in its caption nor among the windows to switch to.
@@ -439,6 +440,12 @@ LRESULT NativeWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LP
         case WM_COMMAND:
             onCommand(LOWORD(wParam), HIWORD(wParam));
             return 0;
+        case WM_SYSCOMMAND:
+            if (const auto item = itemOfSystemCommand(wParam)) {
+                onCommand(firstControlId + static_cast<UINT>(*item), 0);
+                return 0;
+            }
+            break;
         case WM_NOTIFY:
             return onNotify(*reinterpret_cast<const NMHDR*>(lParam));
         case WM_CTLCOLOREDIT:

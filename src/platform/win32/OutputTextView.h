@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include "model/Control.h"
+#include "model/WrappedLines.h"
 #include "platform/win32/CharacterWidths.h"
-#include "platform/win32/WrappedLines.h"
 #include "platform/win32/base/WindowClass.h"
 
 namespace korvel::win32 {
@@ -88,7 +88,7 @@ private:
     HWND window_ = nullptr;
     size_t shownBytes_ = 0;
     CharacterWidths widths_;
-    WrappedLines lines_;
+    ui::WrappedLines lines_;
     int wrapWidth_ = 0;
     size_t topLine_ = 0;
     size_t anchor_ = 0;  // the fixed end of the selection; the caret is the moving one

@@ -28,9 +28,10 @@ MiniBar::MiniBar(WindowHost* host, const Services& services, Module1& module1, P
     }
 }
 
-// The bar reacts to Ctrl+Return only; F5 is for the main and output windows.
+// The bar reacts to Ctrl+Return and the error keys; F5 is for the main and output windows.
 void MiniBar::onKeyDown(int keyCode, int shift) {
     if (keyCode == keyReturn && shift == ctrlMask) module1_.keysSenden();
+    module1_.errorKeyDown(keyCode, shift);
 }
 
 void MiniBar::onDrop(std::int16_t version, const DropData& data, int& effect) {

@@ -1,6 +1,7 @@
 #include "ui/main/Form1.h"
 
 #include "ui/main/Form1Layout.h"
+#include "ui/shared/EditorSetting.h"
 #include "ui/shared/Module1.h"
 #include "ui/shared/PlayerButtons.h"
 #include "ui/shared/Services.h"
@@ -11,9 +12,13 @@ Form1::Form1(WindowHost* host, const Services& services, Module1& module1, Progr
     : Window(host, form1Window(), form1Layout()), services_(services), module1_(module1), windows_(windows) {
     Load = [this] { onLoad(); };
     Unload = [this] { onUnload(); };
-    KeyDown = [this](int keyCode, int shift) { module1_.shortcutKeyDown(keyCode, shift); };
+    KeyDown = [this](int keyCode, int shift) {
+        module1_.shortcutKeyDown(keyCode, shift);
+        module1_.errorKeyDown(keyCode, shift);
+    };
     (*this)["Timer1"].Timer = [this] { onTimer(); };
     (*this)["schluss"].Click = [this] { close(); };
+    (*this)["editorCommandLine"].Click = [this] { askEditorCommandLine(services_); };
     (*this)["miniOpen"].Click = [this] {
         hide();
         windows_.miniBar().show();

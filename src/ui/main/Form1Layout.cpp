@@ -9,6 +9,8 @@ namespace {
 using K = ControlKind;
 const std::string tabStrip = "SSTab1";
 const std::string frame = "Frame1";
+// Hidden: its items follow the system menu's own.
+const std::string systemMenu = "menuSystem";
 const std::string dropToolTip = "You can use drag & drop with this field";
 const Font boldFont{"MS Sans Serif", 8.25, true};
 
@@ -225,6 +227,9 @@ std::vector<ControlDesign> makeLayout() {
         {.name = "textK", .kind = K::TextBox, .place = {120, 5880, 6615, 260}, .visible = false,
          .readOnly = true, .border = false, .backColour = systemHighlightText},
         {.name = "Timer1", .kind = K::Timer, .enabled = false, .visible = false, .interval = 250},
+        {.name = systemMenu, .kind = K::Menu, .visible = false},
+        {.name = "editorCommandLine", .kind = K::MenuItem, .caption = "&Editor command line...",
+         .container = systemMenu},
     };
     return layout;
 }
@@ -233,7 +238,7 @@ std::vector<ControlDesign> makeLayout() {
 
 WindowDesign form1Window() {
     return {.name = "Form1", .caption = "Korvel", .border = BorderStyle::FixedSingle, .minButton = true,
-            .showInTaskbar = true, .keyPreview = true, .clientWidth = 6855,
+            .showInTaskbar = true, .keyPreview = true, .systemMenu = systemMenu, .clientWidth = 6855,
             .clientHeight = 5835};
 }
 

@@ -4,10 +4,9 @@
 #include <string_view>
 
 #include "model/LineBreaks.h"
+#include "ui/shared/Direction.h"
 
 namespace korvel::ui {
-
-enum class Direction { Next, Previous };
 
 // The error line to go to from a selection: the first one in `direction` from the line where the
 // selection starts, past that line when the selection covers it whole (as going to it left it),

@@ -2,18 +2,18 @@
 
 #include "model/Keys.h"
 #include "platform/DeviceNames.h"
-#include "process/CommandLineWords.h"
-#include "settings/StoredSetting.h"
 #include "ui/output/EditorCommand.h"
 #include "ui/output/ErrorLocation.h"
 #include "ui/output/FrmDOSOutput.h"
+#include "ui/shared/EditorSetting.h"
+#include "ui/shared/Module1.h"
 #include "ui/shared/Services.h"
 
 namespace korvel::ui {
 namespace {
 
-// Empty or absent: files open with the system's edit action for their type.
-constexpr settings::SettingKey editorKey{"Settings", "editor", settings::SettingKind::Text};
+// Offered where opening a file for editing did not work.
+const std::string editorOffer = "\r\n\r\nSet an editor with \"Editor command line...\" now?";
 
 std::optional<ErrorLocation> errorAt(const Control& text, size_t position) {
     return errorLocation(textOf(text.text(), textLineAt(text.text(), position)));
@@ -32,13 +32,13 @@ void FrmDOSOutput::wireErrorLinks() {
     (*this)["openInEditor"].Click = [this] {
         openErrorAt(static_cast<size_t>(txtOutputs_.selectionStart()));
     };
-    (*this)["editorCommandLine"].Click = [this] { askEditorCommandLine(); };
+    (*this)["editorCommandLine"].Click = [this] { askEditorCommandLine(services_); };
 }
 
 void FrmDOSOutput::errorKeyDown(int keyCode, int shift) {
-    // As build results go in editors: F4 the next error, Shift+F4 the one before.
-    if (keyCode != keyF4 || (shift != 0 && shift != shiftMask)) return;
-    goToError(shift == shiftMask ? Direction::Previous : Direction::Next);
+    // Enter opens the error line where the caret is, as a double click does.
+    if (keyCode == keyReturn && shift == 0) openErrorAt(static_cast<size_t>(txtOutputs_.selectionStart()));
+    module1_.errorKeyDown(keyCode, shift);
 }
 
 void FrmDOSOutput::goToError(Direction direction) {
@@ -66,33 +66,13 @@ void FrmDOSOutput::openErrorAt(size_t position) {
         return;
     }
     const process::FileEditing editing = services_.launcher.editFile(file);
+    std::string question;
     if (editing.outcome == process::FileEditing::Outcome::Failed) {
-        services_.messages.show("The file could not be opened for editing: " + file + "\r\n" + editing.reason);
-    } else if (editing.outcome == process::FileEditing::Outcome::Refused &&
-               services_.messages.ask("The file's type has no edit action, and opening it could run it:\r\n" + file +
-                                      "\r\n\r\nSet an editor with \"Editor command line...\" now?")) {
-        askEditorCommandLine();
+        question = "The file could not be opened for editing: " + file + "\r\n" + editing.reason;
+    } else if (editing.outcome == process::FileEditing::Outcome::Refused) {
+        question = "The file's type has no edit action, and opening it could run it:\r\n" + file;
     }
-}
-
-void FrmDOSOutput::askEditorCommandLine() {
-    const platform::TextRequest request{
-        .name = "editorDialog",
-        .caption = "Editor command line",
-        .explanation = "The program that opens a source file at an error, and its arguments. Placeholders: "
-                       "%f file, %l line, %c column. Empty: the file's own edit action.",
-        .text = settings::readStored(services_.settings, editorKey).value_or(""),
-        .accepts =
-            [this](const std::string& text) {
-                const std::string program = process::programWord(text);
-                if (text.empty() || services_.files.fileExists(program)) return true;
-                services_.messages.show("The editor program does not exist: " + program);
-                return false;
-            },
-    };
-    if (const auto answer = services_.textDialog.askText(request)) {
-        settings::writeStored(services_.settings, editorKey, *answer);
-    }
+    if (!question.empty() && services_.messages.ask(question + editorOffer)) askEditorCommandLine(services_);
 }
 
 }  // namespace korvel::ui

@@ -30,6 +30,7 @@ public:
     // A started program always raises at least the final empty piece, a failed start none.
     bool lastRunStarted() const override { return lastRunStarted_; }
     bool lastRunCancelled() const override { return lastRunCancelled_; }
+    void goToError(Direction direction) override;
 
 private:
     void onLoad();
@@ -48,9 +49,7 @@ private:
     // Error lines of the output: drawn as links, opened in the user's editor (ErrorLinks.cpp).
     void wireErrorLinks();
     void errorKeyDown(int keyCode, int shift);
-    void goToError(Direction direction);
     void openErrorAt(size_t position);
-    void askEditorCommandLine();
 
     const Services& services_;
     Module1& module1_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/Window.h"
+#include "ui/shared/Direction.h"
 
 namespace korvel::ui {
 
@@ -20,6 +21,8 @@ public:
     virtual bool lastRunStarted() const = 0;
     // Whether the last run was ended before its program ended, by the program's closing.
     virtual bool lastRunCancelled() const = 0;
+    // Selects the next or previous error line of the output and opens its file in the editor.
+    virtual void goToError(Direction direction) = 0;
 };
 
 }  // namespace korvel::ui

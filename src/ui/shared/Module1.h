@@ -40,6 +40,9 @@ public:
     // The shortcut keys of the main and the output window: F5 with any modifiers arms the
     // timer, Ctrl+Return alone runs the action at once.
     void shortcutKeyDown(int keyCode, int shift);
+    // The error keys of every window, as build results go in editors: F4 the output's next error,
+    // Shift+F4 the one before, with the output window brought up.
+    void errorKeyDown(int keyCode, int shift);
     // While a compile runs the windows keep answering, but every action asked for is ignored:
     // the workflow goes on with the run's result alone.
     bool compiling() const { return compiling_; }

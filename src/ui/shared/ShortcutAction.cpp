@@ -27,4 +27,14 @@ void Module1::shortcutKeyDown(int keyCode, int shift) {
     }
 }
 
+void Module1::errorKeyDown(int keyCode, int shift) {
+    if (keyCode != keyF4 || (shift != 0 && shift != shiftMask)) return;
+    // A closed output window took its output with it: no error to go to.
+    CompilerOutput* output = windows_.frmDOSOutput.existing();
+    if (!output) return;
+    // Before the error opens, so that the editor comes up in front of it.
+    output->show();
+    output->goToError(shift == shiftMask ? Direction::Previous : Direction::Next);
+}
+
 }  // namespace korvel::ui

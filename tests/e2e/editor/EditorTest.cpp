@@ -170,6 +170,31 @@ TEST_F(EditorTest, F4FromTheTopOpensTheFirstErrorAndTheContextMenuOpensAndCopies
     EXPECT_EQ(log[1], editorLine("\"" + secondFile + ":7:3\""));
 }
 
+TEST_F(EditorTest, F4InTheOptionsWindowOpensTheFirstErrorAndBringsTheOutputUpAndEnterOpensTheCaretsLine) {
+    storeSetting("Settings", "editor", "\"" + editor + "\" %f:%l:%c");
+    HWND text = compile();
+    ASSERT_NE(text, nullptr);
+    const std::vector<POINT> links = linkLines(text, "editor-before-options-f4");
+    ASSERT_EQ(links.size(), 2u);
+    HWND output = korvel->window("frmDOSOutput");
+    bringToForeground(form1);
+    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == form1; }));
+    press({VK_F4});
+    std::vector<std::string> log = waitForLog(1);
+    ASSERT_EQ(log.size(), 1u) << shownMessage();
+    EXPECT_EQ(log[0], editorLine("\"" + workspace.sourcePath() + ":3:5\""));
+    EXPECT_TRUE(waitUntil([&] { return GetForegroundWindow() == output; })) << "the output window brought up";
+    const auto firstLength = static_cast<WORD>(firstError.size());
+    EXPECT_EQ(SendMessageW(text, EM_GETSEL, 0, 0), MAKELRESULT(0, firstLength)) << "the first error line selected";
+
+    // A click puts the caret on the second error line; Enter opens it.
+    ASSERT_TRUE(clickAt(links[1], MouseButton::Left));
+    press({VK_RETURN});
+    log = waitForLog(2);
+    ASSERT_EQ(log.size(), 2u) << shownMessage();
+    EXPECT_EQ(log[1], editorLine("\"" + secondFile + ":7:3\""));
+}
+
 TEST_F(EditorTest, TheEditorCommandLineFromTheDialogIsCheckedAndOutlivesARestart) {
     HWND text = compile();
     ASSERT_NE(text, nullptr);
@@ -207,6 +232,30 @@ TEST_F(EditorTest, TheEditorCommandLineFromTheDialogIsCheckedAndOutlivesARestart
     const std::vector<std::string> log = waitForLog(1);
     ASSERT_EQ(log.size(), 1u) << shownMessage();
     EXPECT_EQ(log[0], editorLine("/line:3 \"" + workspace.sourcePath() + "\""));
+}
+
+TEST_F(EditorTest, TheOptionsWindowsSystemMenuOpensTheEditorDialogWithTheStoredLine) {
+    const std::string pattern = "\"" + editor + "\" %f";
+    storeSetting("Settings", "editor", pattern);
+    ASSERT_TRUE(bringToForeground(form1));
+    press({VK_SPACE, withAlt});
+    HWND popup = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (popup = shownPopupMenu(korvel->id())) != nullptr; })) << "no system menu";
+    RECT window, menu, both;
+    GetWindowRect(form1, &window);
+    GetWindowRect(popup, &menu);
+    UnionRect(&both, &window, &menu);
+    Sleep(300);  // the menu's first paint
+    saveScreenshot(both, "options-system-menu");
+    press({'E'});
+    HWND dialog = korvel->waitForVisibleWindow("editorDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(windowText(findControl(dialog, "text")), pattern);
+    const std::string changed = pattern + " -n%l";
+    setWindowText(findControl(dialog, "text"), changed);
+    PostMessageW(findControl(dialog, "ok"), BM_CLICK, 0, 0);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(dialog); }));
+    EXPECT_EQ(listedSettings()["Settings\\editor"], changed);
 }
 
 TEST_F(EditorTest, WithoutAnEditorTheFilesEditActionIsUsedAndElseItsOpenAction) {

@@ -4,9 +4,11 @@
 
 #include <fstream>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "harness/Harness.h"
+#include "harness/KeyPresses.h"
 #include "harness/MenuBarClicks.h"
 #include "harness/ProcessWindows.h"
 #include "platform/win32/base/DeviceContexts.h"
@@ -135,6 +137,45 @@ TEST_F(OutputWindowTest, TicksTheChosenTextSizeAndShowsItAgainAfterARestart) {
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(tickedRows(menu, 3, "text-size-menu-restarted"), (std::vector<bool>{false, true, false}));
     closeMenu(korvel->id());
+}
+
+// The starts of the view's lines as it wraps them, found as a user would: Down, then Home.
+std::vector<size_t> wrappedLineStarts(HWND text) {
+    std::vector<size_t> starts{0};
+    SendMessageW(text, EM_SETSEL, 0, 0);
+    const auto count = static_cast<size_t>(SendMessageW(text, EM_GETLINECOUNT, 0, 0));
+    while (starts.size() < count) {
+        SendMessageW(text, WM_KEYDOWN, VK_DOWN, 0);
+        SendMessageW(text, WM_KEYDOWN, VK_HOME, 0);
+        DWORD start = 0;
+        SendMessageW(text, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+        starts.push_back(start);
+    }
+    return starts;
+}
+
+TEST_F(OutputWindowTest, AtTheLargestTextSizeALongErrorLineWrapsAtBlanksAndAfterFoldersOnly) {
+    HWND output = compile();
+    ASSERT_NE(output, nullptr);
+    HWND text = findControl(output, "txtOutputs");
+    ASSERT_TRUE(waitUntil([&] { return windowText(text) == compilerOutput; }));
+    SetWindowPos(output, nullptr, 40, 40, 300, 260, SWP_NOZORDER);
+    // "XL", the last item of "Text size", from the keyboard.
+    ASSERT_TRUE(bringToForeground(output));
+    for (const WORD key : {WORD{VK_F10}, WORD{VK_DOWN}, WORD{VK_UP}, WORD{VK_RETURN}}) press({key});
+    const std::string line =
+        R"(C:\Projects\KorvelTests\src\game\Bad.as:3: characters 4-9 : parse error Unexpected identifier ;)";
+    setWindowText(text, line);
+    const bool wrapped = waitUntil([&] { return SendMessageW(text, EM_GETLINECOUNT, 0, 0) > 3; });
+    saveScreenshot(output, "output-window-xl-wrap");
+    ASSERT_TRUE(wrapped) << "wrapped over several lines at 12 points: " << SendMessageW(text, EM_GETLINECOUNT, 0, 0)
+                         << " " << windowText(text);
+    for (const size_t start : wrappedLineStarts(text)) {
+        if (start == 0) continue;
+        ASSERT_LE(start, line.size());
+        EXPECT_NE(std::string(" \\/").find(line[start - 1]), std::string::npos)
+            << "a line starts inside a word: " << line.substr(0, start) << " | " << line.substr(start);
+    }
 }
 
 }  // namespace

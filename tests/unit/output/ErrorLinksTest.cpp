@@ -288,6 +288,47 @@ TEST_F(ErrorLinesTest, F4AndShiftF4GoRoundTheErrorLinesAndOpenEach) {
     EXPECT_EQ(selectedLine(), 3) << "from inside an error line Shift+F4 takes that line first";
 }
 
+TEST_F(ErrorLinesTest, F4InTheOptionsWindowAndTheLaunchBarGoesToTheOutputsErrorsAndBringsTheOutputUp) {
+    compileShowing(test, output);
+    txtOutputs().userSetSelection(0, 0);
+    const struct {
+        const char* window;
+        int shift;
+        int line;
+    } presses[] = {{"form1", 0, 1}, {"form1", 0, 3}, {"miniBar", shiftMask, 1}, {"miniBar", 0, 3}};
+    for (const auto& press : presses) {
+        frmDOSOutput().hide();
+        Window& window = std::string(press.window) == "form1" ? test.program.form1() : test.program.miniBar();
+        window.keyDown(keyF4, press.shift);
+        EXPECT_EQ(selectedLine(), press.line) << press.window;
+        EXPECT_TRUE(frmDOSOutput().visible()) << press.window;
+    }
+    EXPECT_EQ(test.launcher.edited, (std::vector<std::string>{R"(C:\work\src\Main.as)", R"(C:\work\Game Player.as)",
+                                                              R"(C:\work\src\Main.as)", R"(C:\work\Game Player.as)"}));
+    frmDOSOutput().hide();
+    for (int shift : {altMask, ctrlMask, ctrlMask | shiftMask}) test.program.form1().keyDown(keyF4, shift);
+    EXPECT_FALSE(frmDOSOutput().visible()) << "other keys leave the output window as it is";
+    EXPECT_EQ(test.launcher.edited.size(), 4u);
+    frmDOSOutput().close();
+    test.program.miniBar().keyDown(keyF4, 0);
+    EXPECT_EQ(test.program.frmDOSOutput.existing(), nullptr) << "a closed output window is not made anew, empty";
+}
+
+TEST_F(ErrorLinesTest, EnterOpensTheErrorLineOfTheCaretAsADoubleClickDoes) {
+    compileShowing(test, output);
+    const struct {
+        int line, shift;
+        std::vector<std::string> edited;
+    } presses[] = {{3, 0, {R"(C:\work\Game Player.as)"}}, {2, 0, {}}, {1, shiftMask, {}}, {1, 0, {R"(C:\work\src\Main.as)"}}};
+    for (const auto& press : presses) {
+        test.launcher.edited.clear();
+        txtOutputs().userSetSelection(static_cast<int>(lineStart(press.line)) + 2, 0);
+        frmDOSOutput().keyDown(keyReturn, press.shift);
+        EXPECT_EQ(test.launcher.edited, press.edited) << "line " << press.line << " shift " << press.shift;
+    }
+    EXPECT_EQ(selectedLine(), -1) << "the caret stays where it was";
+}
+
 TEST_F(ErrorLinesTest, AnErrorLineInColourEscapesIsALinkToItsPath) {
     test.nextRun.pieces = {"\x1b[1;31mGame Player.as\x1b[0m(7): lines 7-9 : \x1b[31mtype error\x1b[0m Missing return\r\n"};
     frmDOSOutput().losGehts("mtasc.exe Main.as");
@@ -359,6 +400,48 @@ TEST_F(ErrorLinesTest, AnsweringYesToTheOfferOpensTheEditorDialogAndThenTheProgr
     txtOutputs().userDoubleClick();
     EXPECT_EQ(test.launcher.started, std::vector<std::string>{R"(C:\Ed\ed.exe C:\tools\ed.exe)"});
     EXPECT_TRUE(test.launcher.edited.empty());
+}
+
+TEST_F(ErrorLinesTest, AFileThatCannotBeOpenedForEditingOffersTheEditorDialog) {
+    test.files.existing.insert(R"(C:\Ed\ed.exe)");
+    compileShowing(test, output);
+    test.launcher.failure = "No program is associated with the file.";
+    const std::string question = "The file could not be opened for editing: C:\\work\\src\\Main.as\r\n"
+                                 "No program is associated with the file."
+                                 "\r\n\r\nSet an editor with \"Editor command line...\" now?";
+    txtOutputs().userSetSelection(static_cast<int>(lineStart(1)), 0);
+    txtOutputs().userDoubleClick();
+    EXPECT_EQ(test.messages.asked, std::vector<std::string>{question});
+    EXPECT_TRUE(test.textDialog.requests.empty()) << "answered No";
+
+    test.messages.answer = true;
+    test.textDialog.answers = {R"(C:\Ed\ed.exe %f)"};
+    txtOutputs().userDoubleClick();
+    ASSERT_EQ(test.textDialog.requests.size(), 1u);
+    EXPECT_EQ(test.textDialog.requests[0].name, "editorDialog");
+    EXPECT_EQ(test.settings.writes(), std::vector<settings::StoredText>{editorSetting(R"(C:\Ed\ed.exe %f)")});
+    EXPECT_TRUE(test.messages.shown.empty()) << "asked, not only told";
+}
+
+TEST_F(ErrorLinesTest, TheOptionsWindowsSystemMenuOpensTheSameEditorDialog) {
+    const std::string& systemMenu = test.program.form1().design().systemMenu;
+    ASSERT_FALSE(systemMenu.empty());
+    Control& item = test.program.form1()["editorCommandLine"];
+    EXPECT_EQ(item.design().container, systemMenu);
+    EXPECT_EQ(item.text(), "&Editor command line...");
+    EXPECT_FALSE(test.program.form1()[systemMenu].visible()) << "no menu of the bar";
+    test.files.existing.insert(R"(C:\Ed\ed.exe)");
+    test.textDialog.answers = {R"(C:\Ed\ed.exe -n%l %f)"};
+    item.userClick();
+    ASSERT_EQ(test.textDialog.requests.size(), 1u);
+    EXPECT_EQ(test.textDialog.requests[0].name, "editorDialog");
+    EXPECT_EQ(test.settings.writes(), std::vector<settings::StoredText>{editorSetting(R"(C:\Ed\ed.exe -n%l %f)")});
+
+    // The output window's dialog shows what the options window's stored.
+    test.textDialog.answers.clear();
+    frmDOSOutput()["editorCommandLine"].userClick();
+    ASSERT_EQ(test.textDialog.requests.size(), 2u);
+    EXPECT_EQ(test.textDialog.requests[1].text, R"(C:\Ed\ed.exe -n%l %f)");
 }
 
 TEST_F(ErrorLinesTest, RelativePathsAreReadAgainstTheCurrentFolderWhenTheRunStarted) {
