@@ -65,6 +65,8 @@ endfunction()
 # Korvel's windows on a small screen and on a large one at 144 DPI, besides the usual one.
 add_windows_test_variant(e2e screens 800x600 800x600)
 add_windows_test_variant(e2e screens 1280x1024_144dpi 1280x1024 144)
+# The view's texts measured at 144 DPI as well.
+add_windows_test_variant(win viewtexts 144dpi 1280x1024 144)
 
 # The benchmarks are there for the figures they print, which take a while: scripts/bench.sh runs
 # them, scripts/test.sh leaves them out.

@@ -9,6 +9,7 @@
 #include "harness/Environment.h"
 #include "harness/Harness.h"
 #include "harness/RegistryListing.h"
+#include "harness/TabPages.h"
 #include "harness/Workspace.h"
 #include "platform/win32/Dpi.h"
 #include "platform/win32/base/TextConversion.h"
@@ -54,12 +55,16 @@ protected:
         return place;
     }
 
+    // Named after the screen, so that each variant keeps its own.
+    static std::string shotName(const std::string& what) {
+        const std::string size = win32::toUtf8(environmentVariable(L"KORVEL_DESKTOP_SIZE"));
+        return "screens-" + (size.empty() ? std::string("usual") : size) + "-" + std::to_string(win32::screenDpi()) +
+               "dpi-" + what;
+    }
+
     void saveDesktopShot(const std::string& what) {
         Sleep(300);  // let Korvel finish painting
-        const std::string size = win32::toUtf8(environmentVariable(L"KORVEL_DESKTOP_SIZE"));
-        saveScreenshot(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
-                       "screens-" + (size.empty() ? std::string("usual") : size) + "-" +
-                           std::to_string(win32::screenDpi()) + "dpi-" + what);
+        saveScreenshot(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, shotName(what));
     }
 
     // Made before Korvel starts: Korvel passes its environment on to the stand-ins.
@@ -67,6 +72,17 @@ protected:
     std::unique_ptr<KorvelProcess> korvel;
     HWND form1 = nullptr;
 };
+
+// To be looked at: every tab page as this screen shows it.
+TEST_F(ScreensTest, EveryTabPageIsShot) {
+    for (int tab = 0; tab < 5; ++tab) {
+        ASSERT_TRUE(showTabPage(form1, tab));
+        Sleep(300);  // let Korvel finish painting
+        saveScreenshot(form1, shotName("tab" + std::to_string(tab)));
+    }
+    PostMessageW(findControl(form1, "schluss"), BM_CLICK, 0, 0);
+    ASSERT_TRUE(korvel->hasEnded(std::chrono::milliseconds(15000)));
+}
 
 TEST_F(ScreensTest, EveryWindowIsSeenOnTheWorkAreaAndSavedWhereItWasSeen) {
     // The screen the run asked for, or the test shows nothing.
