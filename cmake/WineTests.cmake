@@ -57,7 +57,12 @@ function(add_windows_test_variant tree area variant desktop_size)
     endif()
   endif()
   set(name ${tree}.${area}.${variant})
-  add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-in-desktop.sh ${windows_bin_dir}/${tree}_${area}.exe)
+  # As add_windows_tests runs each tree: the Wine tests on the bare display.
+  set(runner ${CMAKE_SOURCE_DIR}/scripts/run-in-desktop.sh)
+  if(tree STREQUAL "win")
+    set(runner ${WINE_PROGRAM})
+  endif()
+  add_test(NAME ${name} COMMAND ${runner} ${windows_bin_dir}/${tree}_${area}.exe)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" FIXTURES_REQUIRED ${fixture}
     RUN_SERIAL ON TIMEOUT 900)
 endfunction()

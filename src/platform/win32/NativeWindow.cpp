@@ -165,13 +165,8 @@ void NativeWindow::createControl(NativeControl& native) {
     const NativeKind& kind = nativeKind(design.kind);
     const NativeClass nativeClass = kind.nativeClass(design);
     kind.prepare(native, cache_, dpi_);
-    RECT place = pixelRect(*native.model);
     // Sized before it is made: a move afterwards is a round of messages.
-    if (design.autoSize) {
-        const SIZE caption = captionSize(font(native), native.model->text());
-        place.right = place.left + caption.cx;
-        place.bottom = place.top + caption.cy;
-    }
+    const RECT place = fittedPlace(native);
     // Disabled and shown from the start rather than after: a change of state is a message and
     // a repaint each.
     const DWORD style = nativeClass.style | (native.model->enabled() ? 0u : static_cast<DWORD>(WS_DISABLED)) |
@@ -188,6 +183,24 @@ void NativeWindow::createControl(NativeControl& native) {
     if (view_.firstFrameShown()) registerDropTarget(native);
     // Last: a control that tools in other processes find is ready.
     setAutomationName(native.handle, design.name);
+}
+
+RECT NativeWindow::fittedPlace(const NativeControl& native) {
+    RECT place = pixelRect(*native.model);
+    const ui::ControlDesign& design = native.model->design();
+    if (design.kind != ui::ControlKind::Label && design.kind != ui::ControlKind::LinkLabel) return place;
+    // Measured in the font it is drawn with, at this window's DPI: a place designed in twips
+    // for another DPI may be too small for the text, whose font does not scale in proportion.
+    const SIZE needed = textSize(font(native), native.model->text(), design.autoSize || !design.wordWrap,
+                                 place.right - place.left);
+    if (design.autoSize) {
+        place.right = place.left + needed.cx;
+        place.bottom = place.top + needed.cy;
+    } else {
+        place.right = std::max(place.right, place.left + needed.cx);
+        place.bottom = std::max(place.bottom, place.top + needed.cy);
+    }
+    return place;
 }
 
 HFONT NativeWindow::font(const NativeControl& native) {
@@ -241,7 +254,7 @@ void NativeWindow::registerDropTarget(NativeControl& native) {
 }
 
 void NativeWindow::createToolTips() {
-    toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+    toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr, view_.instance(),
                                nullptr);
     for (NativeControl& native : controls_) {

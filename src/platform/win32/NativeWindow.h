@@ -52,6 +52,8 @@ private:
     // shapes and pictures (later ones above earlier ones), then frames, then tab strips.
     std::vector<NativeControl*> designedStacking();
     void stackLikeTheDesign();
+    // The designed place in pixels; a label's grown to hold its text (shrunk to it when it sizes itself).
+    RECT fittedPlace(const NativeControl& native);
     HFONT font(const NativeControl& native);
     void applyFont(NativeControl& native, BOOL redraw);
     void placeControl(NativeControl& native);
