@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "model/ControlGeometry.h"
 #include "model/ScreenPlacement.h"
@@ -77,8 +78,7 @@ RECT NativeWindow::designedFrame() {
     RECT outer{client.left, client.top, client.right, client.bottom};
     AdjustWindowRectEx(&outer, styles.style, hasMenuBar(*model_) ? TRUE : FALSE, styles.extendedStyle);
     // Half the design size still shows the caption and the first of the controls.
-    fitting_ = {(styles.style & WS_THICKFRAME) != 0, (outer.right - outer.left) / 2, (outer.bottom - outer.top) / 2,
-                true};
+    fitting_ = {(styles.style & WS_THICKFRAME) != 0, (outer.right - outer.left) / 2, (outer.bottom - outer.top) / 2};
     return outer;
 }
 
@@ -88,7 +88,7 @@ void NativeWindow::make() {
     if (!model_->design().startsHidden) createControls();
     GetWindowRect(handle_, &knownPlace_);
     // Until placed by the program, the model takes the place the window is made at.
-    if (fitting_.wholly) model_->userMoved(outerFrameInTwips());
+    if (atDesignPlace_) model_->userMoved(outerFrameInTwips());
     if (model_->alwaysOnTop()) windowChanged(*model_, ui::WindowProperty::AlwaysOnTop);
 }
 
@@ -97,7 +97,7 @@ void NativeWindow::createWindow() {
     const WindowStyles styles = windowStyles(design);
     const ui::PixelRect placed = ui::twipsToPixels(model_->frame(), dpi_);
     // At its design place unless the program placed it since.
-    const RECT outer = fitting_.wholly ? designPlace_ : RECT{placed.left, placed.top, placed.right, placed.bottom};
+    const RECT outer = atDesignPlace_ ? designPlace_ : RECT{placed.left, placed.top, placed.right, placed.bottom};
     UniqueMenu menuBar = makeMenuBar(*model_, firstControlId);
     handle_ = CreateWindowExW(styles.extendedStyle, windowClassName, toWide(design.caption).c_str(), styles.style,
                               outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
@@ -320,6 +320,11 @@ NativeControl* NativeWindow::byHandle(HWND handle) {
     return nullptr;
 }
 
+HWND NativeWindow::controlHandle(const ui::Control& control) {
+    const NativeControl* native = byModel(control);
+    return native ? native->handle : nullptr;
+}
+
 NativeControl* NativeWindow::byModel(const ui::Control& control) {
     for (NativeControl& native : controls_) {
         if (native.model == &control) return &native;
@@ -343,7 +348,7 @@ void NativeWindow::windowChanged(ui::Window& window, ui::WindowProperty property
             }
             break;
         case ui::WindowProperty::Place: {
-            fitting_.wholly = false;  // a place of the program's, or stored by a user
+            atDesignPlace_ = false;  // a place of the program's, or stored by a user
             if (!handle_) break;      // made there
             const ui::Rect& frame = window.frame();
             mirroringPlace_ = true;
@@ -367,8 +372,14 @@ void NativeWindow::windowChanged(ui::Window& window, ui::WindowProperty property
 void NativeWindow::bringOntoMonitors() {
     RECT asked;
     GetWindowRect(handle_, &asked);
-    const ui::Rect shown = ui::fitOnMonitors(
-        {asked.left, asked.top, asked.right - asked.left, asked.bottom - asked.top}, fitting_, monitorWorkAreas());
+    const std::vector<ui::Rect> workAreas = monitorWorkAreas();
+    ui::Rect shown = ui::fitOnMonitors({asked.left, asked.top, asked.right - asked.left, asked.bottom - asked.top},
+                                       fitting_, workAreas);
+    if (atDesignPlace_) {
+        if (const std::optional<ui::Rect> avoided = view_.screenPlace(model_->shownClearOf())) {
+            shown = ui::placeClearOf(shown, *avoided, workAreas);
+        }
+    }
     if (shown.left == asked.left && shown.top == asked.top && shown.width == asked.right - asked.left &&
         shown.height == asked.bottom - asked.top) {
         return;
@@ -542,7 +553,7 @@ void NativeWindow::onMoved() {
     GetWindowRect(handle_, &place);
     if (EqualRect(&place, &knownPlace_)) return;
     knownPlace_ = place;
-    fitting_.wholly = false;
+    atDesignPlace_ = false;
     model_->userMoved(outerFrameInTwips());
 }
 

@@ -75,6 +75,21 @@ ui::Window* Win32View::modelWindow(HWND window) const {
     return nullptr;
 }
 
+std::optional<ui::Rect> Win32View::screenPlace(const std::vector<const ui::Control*>& controls) const {
+    RECT covered{};
+    for (const ui::Control* control : controls) {
+        for (const auto& native : windows_) {
+            if (native->model() != &control->owner()) continue;
+            HWND handle = native->controlHandle(*control);
+            RECT place;
+            if (!handle || !IsWindowVisible(handle) || !GetWindowRect(handle, &place)) continue;
+            UnionRect(&covered, &covered, &place);
+        }
+    }
+    if (IsRectEmpty(&covered)) return std::nullopt;
+    return ui::Rect{covered.left, covered.top, covered.right - covered.left, covered.bottom - covered.top};
+}
+
 void Win32View::previewKey(const MSG& message) {
     if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return;
     if (ui::Window* window = modelWindow(GetAncestor(message.hwnd, GA_ROOT))) {
