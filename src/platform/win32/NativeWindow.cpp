@@ -96,8 +96,16 @@ void NativeWindow::createWindow() {
     const ui::WindowDesign& design = model_->design();
     const WindowStyles styles = windowStyles(design);
     const ui::PixelRect placed = ui::twipsToPixels(model_->frame(), dpi_);
-    // At its design place unless the program placed it since.
-    const RECT outer = atDesignPlace_ ? designPlace_ : RECT{placed.left, placed.top, placed.right, placed.bottom};
+    // At its design place unless the program placed it since, in the size the program gave it.
+    RECT outer{placed.left, placed.top, placed.right, placed.bottom};
+    if (atDesignPlace_) {
+        const ui::Rect designed = twipsRect(designPlace_);
+        const bool designedSize =
+            model_->frame().width == designed.width && model_->frame().height == designed.height;
+        outer = designedSize ? designPlace_
+                             : RECT{designPlace_.left, designPlace_.top, designPlace_.left + outer.right - outer.left,
+                                    designPlace_.top + outer.bottom - outer.top};
+    }
     UniqueMenu menuBar = makeMenuBar(*model_, firstControlId);
     handle_ = CreateWindowExW(styles.extendedStyle, windowClassName, toWide(design.caption).c_str(), styles.style,
                               outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
@@ -348,8 +356,12 @@ void NativeWindow::windowChanged(ui::Window& window, ui::WindowProperty property
             }
             break;
         case ui::WindowProperty::Place: {
-            atDesignPlace_ = false;  // a place of the program's, or stored by a user
-            if (!handle_) break;      // made there
+            // A place of the program's, or stored by a user; a size alone leaves the design place.
+            if (window.frame().left != twipsRect(designPlace_).left ||
+                window.frame().top != twipsRect(designPlace_).top) {
+                atDesignPlace_ = false;
+            }
+            if (!handle_) break;  // made there
             const ui::Rect& frame = window.frame();
             mirroringPlace_ = true;
             SetWindowPos(handle_, nullptr, ui::twipsToPixels(frame.left, dpi_), ui::twipsToPixels(frame.top, dpi_),

@@ -37,10 +37,14 @@ protected:
         // Places as Korvel, which is DPI aware, gives them: not scaled for an unaware reader.
         SetProcessDPIAware();
         ASSERT_TRUE(clearStoredSettings());
+        storeSettings();
         korvel = std::make_unique<KorvelProcess>();
         form1 = korvel->waitForVisibleWindow("Form1");
         ASSERT_NE(form1, nullptr);
     }
+
+    // What the store holds when Korvel starts: nothing unless a test says otherwise.
+    virtual void storeSettings() {}
 
     // The window's place, after checking that some of it lies on the work area, or all of it
     // for a window at its design place, which was made for another screen.
@@ -125,6 +129,45 @@ TEST_F(ScreensTest, EveryWindowIsSeenOnTheWorkAreaAndSavedWhereItWasSeen) {
     EXPECT_EQ(listed["Position\\y2"], std::to_string(barPlace.top * twipsPerPixel));
     EXPECT_EQ(listed["Position\\x3"], std::to_string(outputPlace.left * twipsPerPixel));
     EXPECT_EQ(listed["Position\\y3"], std::to_string(outputPlace.top * twipsPerPixel));
+}
+
+// Places as a run at 96 DPI stored them, in twips: the bar at its design place there, the output
+// window made tall, its place deleted.
+class SettingsOf96DpiTest : public ScreensTest {
+protected:
+    void storeSettings() override {
+        storeSetting("Position", "x2", "12105");
+        storeSetting("Position", "y2", "435");
+        storeSetting("Settings", "width3", "4000");
+        storeSetting("Settings", "height3", "9000");
+    }
+};
+
+TEST_F(SettingsOf96DpiTest, TheBarIsWhollyOnTheWorkAreaAndTheOutputWindowLeavesTheOptionsWindowsButtonsInReach) {
+    fillPathsForCompile(form1, workspace);
+    workspace.setCompilerScript("err Main.as:1: characters 0-1 : parse error\nexit 1\n");
+    PostMessageW(findControl(form1, "open7"), BM_CLICK, 0, 0);
+    HWND output = korvel->waitForVisibleWindow("frmDOSOutput");
+    ASSERT_NE(output, nullptr);
+    const RECT outputPlace = seenOnTheWorkArea(output, "the output window", true);
+    for (const char* button : {"open6", "open7", "open8", "miniOpen", "schluss"}) {
+        RECT buttonPlace;
+        GetWindowRect(findControl(form1, button), &buttonPlace);
+        RECT covered;
+        EXPECT_FALSE(IntersectRect(&covered, &outputPlace, &buttonPlace))
+            << button << " at " << describe(buttonPlace) << " under the output window at " << describe(outputPlace);
+    }
+    saveDesktopShot("stored-at-96dpi-options-and-output");
+
+    PostMessageW(findControl(form1, "miniOpen"), BM_CLICK, 0, 0);
+    HWND bar = korvel->waitForVisibleWindow("miniBar");
+    ASSERT_NE(bar, nullptr);
+    seenOnTheWorkArea(bar, "the launch bar", true);
+    saveDesktopShot("stored-at-96dpi-bar-and-output");
+    PostMessageW(findControl(bar, "mainOpen"), BM_CLICK, 0, 0);
+    ASSERT_TRUE(waitUntil([&] { return IsWindowVisible(form1) != FALSE; }));
+    PostMessageW(findControl(form1, "schluss"), BM_CLICK, 0, 0);
+    ASSERT_TRUE(korvel->hasEnded(std::chrono::milliseconds(15000)));
 }
 
 }  // namespace
