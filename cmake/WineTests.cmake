@@ -57,7 +57,12 @@ function(add_windows_test_variant tree area variant desktop_size)
     endif()
   endif()
   set(name ${tree}.${area}.${variant})
-  add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-in-desktop.sh ${windows_bin_dir}/${tree}_${area}.exe)
+  # As add_windows_tests runs each tree: the Wine tests on the bare display.
+  set(runner ${CMAKE_SOURCE_DIR}/scripts/run-in-desktop.sh)
+  if(tree STREQUAL "win")
+    set(runner ${WINE_PROGRAM})
+  endif()
+  add_test(NAME ${name} COMMAND ${runner} ${windows_bin_dir}/${tree}_${area}.exe)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" FIXTURES_REQUIRED ${fixture}
     RUN_SERIAL ON TIMEOUT 900)
 endfunction()
@@ -65,6 +70,8 @@ endfunction()
 # Korvel's windows on a small screen and on a large one at 144 DPI, besides the usual one.
 add_windows_test_variant(e2e screens 800x600 800x600)
 add_windows_test_variant(e2e screens 1280x1024_144dpi 1280x1024 144)
+# The view's texts measured at 144 DPI as well.
+add_windows_test_variant(win viewtexts 144dpi 1280x1024 144)
 
 # The benchmarks are there for the figures they print, which take a while: scripts/bench.sh runs
 # them, scripts/test.sh leaves them out.

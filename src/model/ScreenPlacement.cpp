@@ -76,10 +76,7 @@ Rect clampedInto(const Rect& place, const Rect& area) {
 }  // namespace
 
 Rect placeOnMonitors(const Rect& place, const std::vector<Rect>& workAreas) {
-    if (workAreas.empty()) return place;
-    if (std::any_of(workAreas.begin(), workAreas.end(), [&place](const Rect& area) { return overlaps(place, area); })) {
-        return place;
-    }
+    if (workAreas.empty() || whollyOn(place, workAreas)) return place;
     return clampedInto(place, homeArea(place, workAreas));
 }
 
@@ -93,8 +90,31 @@ Rect fitOnMonitors(const Rect& place, const Fitting& fitting, const std::vector<
         sized.height = std::min(std::max(place.height, fitting.minimumHeight), home.height);
     }
     const bool resized = sized.width != place.width || sized.height != place.height;
-    if (resized || (fitting.wholly && !whollyOn(place, workAreas))) return clampedInto(sized, home);
-    return placeOnMonitors(place, workAreas);
+    return resized ? clampedInto(sized, home) : placeOnMonitors(place, workAreas);
+}
+
+Rect placeClearOf(const Rect& place, const Rect& avoided, const std::vector<Rect>& workAreas) {
+    if (workAreas.empty() || !overlaps(place, avoided)) return place;
+    const Rect& home = homeArea(place, workAreas);
+    const Rect candidates[] = {
+        {avoided.left + avoided.width, place.top, place.width, place.height},
+        {avoided.left - place.width, place.top, place.width, place.height},
+        {place.left, avoided.top - place.height, place.width, place.height},
+        {place.left, avoided.top + avoided.height, place.width, place.height},
+    };
+    const Rect* nearest = nullptr;
+    std::int64_t nearestMove = 0;
+    for (const Rect& candidate : candidates) {
+        if (!whollyOn(candidate, {home})) continue;
+        const std::int64_t across = static_cast<std::int64_t>(candidate.left) - place.left;
+        const std::int64_t down = static_cast<std::int64_t>(candidate.top) - place.top;
+        const std::int64_t move = across * across + down * down;
+        if (!nearest || move < nearestMove) {
+            nearest = &candidate;
+            nearestMove = move;
+        }
+    }
+    return nearest ? *nearest : place;
 }
 
 }  // namespace korvel::ui

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/Control.h"
@@ -67,6 +68,10 @@ public:
     void setHeight(int height);
     void userMoved(const Rect& frame);  // the native side reports its place and size
 
+    // Controls of other windows that the window, while at its first place, is shown clear of.
+    const std::vector<const Control*>& shownClearOf() const { return shownClearOf_; }
+    void setShownClearOf(std::vector<const Control*> controls) { shownClearOf_ = std::move(controls); }
+
     bool alwaysOnTop() const { return alwaysOnTop_; }
     void setAlwaysOnTop(bool alwaysOnTop);
 
@@ -94,6 +99,7 @@ private:
     bool visible_ = false;
     bool alwaysOnTop_ = false;
     Rect frame_;
+    std::vector<const Control*> shownClearOf_;
 };
 
 }  // namespace korvel::ui

@@ -11,15 +11,18 @@ void showText(const NativeControl& native) {
     if (native.model->design().autoSize) sizeToCaption(native);
 }
 
-SIZE captionSize(HFONT font, const std::string& caption) {
-    RECT extent{};
+SIZE textSize(HFONT font, const std::string& text, bool oneLine, int wrapWidth) {
+    RECT extent{0, 0, oneLine ? 0 : wrapWidth, 0};
     // Measured off screen: a window's own device context costs a round trip to the server.
     const UniqueDeviceContext dc(CreateCompatibleDC(nullptr));
     const SelectedObject selected(dc.get(), font);
-    const std::wstring text = toWide(caption);
-    DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent, DT_CALCRECT | DT_SINGLELINE);
+    const std::wstring wide = toWide(text);
+    DrawTextW(dc.get(), wide.c_str(), static_cast<int>(wide.size()), &extent,
+              DT_CALCRECT | (oneLine ? DT_SINGLELINE : DT_WORDBREAK));
     return {extent.right, extent.bottom};
 }
+
+SIZE captionSize(HFONT font, const std::string& caption) { return textSize(font, caption, true, 0); }
 
 void sizeToCaption(const NativeControl& native) {
     const SIZE size =

@@ -28,6 +28,8 @@ struct NativeControl {
 // Shows the model's text; a label that sizes itself to its caption takes the new size.
 void showText(const NativeControl& native);
 void sizeToCaption(const NativeControl& native);
+// The size of `text` drawn in `font`, in pixels: on one line, or wrapped at `wrapWidth`.
+SIZE textSize(HFONT font, const std::string& text, bool oneLine, int wrapWidth);
 // The size of a one-line caption in `font`, in pixels.
 SIZE captionSize(HFONT font, const std::string& caption);
 

@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "model/ControlGeometry.h"
 #include "model/ScreenPlacement.h"
@@ -77,8 +78,7 @@ RECT NativeWindow::designedFrame() {
     RECT outer{client.left, client.top, client.right, client.bottom};
     AdjustWindowRectEx(&outer, styles.style, hasMenuBar(*model_) ? TRUE : FALSE, styles.extendedStyle);
     // Half the design size still shows the caption and the first of the controls.
-    fitting_ = {(styles.style & WS_THICKFRAME) != 0, (outer.right - outer.left) / 2, (outer.bottom - outer.top) / 2,
-                true};
+    fitting_ = {(styles.style & WS_THICKFRAME) != 0, (outer.right - outer.left) / 2, (outer.bottom - outer.top) / 2};
     return outer;
 }
 
@@ -88,15 +88,23 @@ void NativeWindow::make() {
     if (!model_->design().startsHidden) createControls();
     GetWindowRect(handle_, &knownPlace_);
     // Until placed by the program, the model takes the place the window is made at.
-    if (fitting_.wholly) model_->userMoved(outerFrameInTwips());
+    if (atDesignPlace_) model_->userMoved(outerFrameInTwips());
 }
 
 void NativeWindow::createWindow() {
     const ui::WindowDesign& design = model_->design();
     const WindowStyles styles = windowStyles(design);
     const ui::PixelRect placed = ui::twipsToPixels(model_->frame(), dpi_);
-    // At its design place unless the program placed it since.
-    const RECT outer = fitting_.wholly ? designPlace_ : RECT{placed.left, placed.top, placed.right, placed.bottom};
+    // At its design place unless the program placed it since, in the size the program gave it.
+    RECT outer{placed.left, placed.top, placed.right, placed.bottom};
+    if (atDesignPlace_) {
+        const ui::Rect designed = twipsRect(designPlace_);
+        const bool designedSize =
+            model_->frame().width == designed.width && model_->frame().height == designed.height;
+        outer = designedSize ? designPlace_
+                             : RECT{designPlace_.left, designPlace_.top, designPlace_.left + outer.right - outer.left,
+                                    designPlace_.top + outer.bottom - outer.top};
+    }
     UniqueMenu menuBar = makeMenuBar(*model_, firstControlId);
     // Made on top, not put there after: the window is findable from the moment it is made.
     const DWORD onTop = model_->alwaysOnTop() ? WS_EX_TOPMOST : 0;
@@ -167,13 +175,8 @@ void NativeWindow::createControl(NativeControl& native) {
     const NativeKind& kind = nativeKind(design.kind);
     const NativeClass nativeClass = kind.nativeClass(design);
     kind.prepare(native, cache_, dpi_);
-    RECT place = pixelRect(*native.model);
     // Sized before it is made: a move afterwards is a round of messages.
-    if (design.autoSize) {
-        const SIZE caption = captionSize(font(native), native.model->text());
-        place.right = place.left + caption.cx;
-        place.bottom = place.top + caption.cy;
-    }
+    const RECT place = fittedPlace(native);
     // Disabled and shown from the start rather than after: a change of state is a message and
     // a repaint each.
     const DWORD style = nativeClass.style | (native.model->enabled() ? 0u : static_cast<DWORD>(WS_DISABLED)) |
@@ -190,6 +193,24 @@ void NativeWindow::createControl(NativeControl& native) {
     if (view_.firstFrameShown()) registerDropTarget(native);
     // Last: a control that tools in other processes find is ready.
     setAutomationName(native.handle, design.name);
+}
+
+RECT NativeWindow::fittedPlace(const NativeControl& native) {
+    RECT place = pixelRect(*native.model);
+    const ui::ControlDesign& design = native.model->design();
+    if (design.kind != ui::ControlKind::Label && design.kind != ui::ControlKind::LinkLabel) return place;
+    // Measured in the font it is drawn with, at this window's DPI: a place designed in twips
+    // for another DPI may be too small for the text, whose font does not scale in proportion.
+    const SIZE needed = textSize(font(native), native.model->text(), design.autoSize || !design.wordWrap,
+                                 place.right - place.left);
+    if (design.autoSize) {
+        place.right = place.left + needed.cx;
+        place.bottom = place.top + needed.cy;
+    } else {
+        place.right = std::max(place.right, place.left + needed.cx);
+        place.bottom = std::max(place.bottom, place.top + needed.cy);
+    }
+    return place;
 }
 
 HFONT NativeWindow::font(const NativeControl& native) {
@@ -243,7 +264,7 @@ void NativeWindow::registerDropTarget(NativeControl& native) {
 }
 
 void NativeWindow::createToolTips() {
-    toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+    toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr, view_.instance(),
                                nullptr);
     for (NativeControl& native : controls_) {
@@ -309,6 +330,11 @@ NativeControl* NativeWindow::byHandle(HWND handle) {
     return nullptr;
 }
 
+HWND NativeWindow::controlHandle(const ui::Control& control) {
+    const NativeControl* native = byModel(control);
+    return native ? native->handle : nullptr;
+}
+
 NativeControl* NativeWindow::byModel(const ui::Control& control) {
     for (NativeControl& native : controls_) {
         if (native.model == &control) return &native;
@@ -332,8 +358,12 @@ void NativeWindow::windowChanged(ui::Window& window, ui::WindowProperty property
             }
             break;
         case ui::WindowProperty::Place: {
-            fitting_.wholly = false;  // a place of the program's, or stored by a user
-            if (!handle_) break;      // made there
+            // A place of the program's, or stored by a user; a size alone leaves the design place.
+            if (window.frame().left != twipsRect(designPlace_).left ||
+                window.frame().top != twipsRect(designPlace_).top) {
+                atDesignPlace_ = false;
+            }
+            if (!handle_) break;  // made there
             const ui::Rect& frame = window.frame();
             mirroringPlace_ = true;
             SetWindowPos(handle_, nullptr, ui::twipsToPixels(frame.left, dpi_), ui::twipsToPixels(frame.top, dpi_),
@@ -356,8 +386,14 @@ void NativeWindow::windowChanged(ui::Window& window, ui::WindowProperty property
 void NativeWindow::bringOntoMonitors() {
     RECT asked;
     GetWindowRect(handle_, &asked);
-    const ui::Rect shown = ui::fitOnMonitors(
-        {asked.left, asked.top, asked.right - asked.left, asked.bottom - asked.top}, fitting_, monitorWorkAreas());
+    const std::vector<ui::Rect> workAreas = monitorWorkAreas();
+    ui::Rect shown = ui::fitOnMonitors({asked.left, asked.top, asked.right - asked.left, asked.bottom - asked.top},
+                                       fitting_, workAreas);
+    if (atDesignPlace_) {
+        if (const std::optional<ui::Rect> avoided = view_.screenPlace(model_->shownClearOf())) {
+            shown = ui::placeClearOf(shown, *avoided, workAreas);
+        }
+    }
     if (shown.left == asked.left && shown.top == asked.top && shown.width == asked.right - asked.left &&
         shown.height == asked.bottom - asked.top) {
         return;
@@ -547,7 +583,7 @@ void NativeWindow::onMoved() {
     GetWindowRect(handle_, &place);
     if (EqualRect(&place, &knownPlace_)) return;
     knownPlace_ = place;
-    fitting_.wholly = false;
+    atDesignPlace_ = false;
     model_->userMoved(outerFrameInTwips());
 }
 

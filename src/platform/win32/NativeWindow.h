@@ -25,6 +25,8 @@ public:
     NativeWindow& operator=(const NativeWindow&) = delete;
 
     HWND handle() const { return handle_; }
+    // The native window of one of this window's controls, or nullptr.
+    HWND controlHandle(const ui::Control& control);
     ui::Window* model() const { return model_; }
 
     void windowChanged(ui::Window& window, ui::WindowProperty property) override;
@@ -56,13 +58,16 @@ private:
     // shapes and pictures (later ones above earlier ones), then frames, then tab strips.
     std::vector<NativeControl*> designedStacking();
     void stackLikeTheDesign();
+    // The designed place in pixels; a label's grown to hold its text (shrunk to it when it sizes itself).
+    RECT fittedPlace(const NativeControl& native);
     HFONT font(const NativeControl& native);
     void applyFont(NativeControl& native, BOOL redraw);
     void placeControl(NativeControl& native);
     void refreshVisibility();
-    // A place off every monitor's work area (a stored one on a monitor gone since), a design
-    // place not wholly on them (made for a larger screen) or a size out of range is mended
-    // before the window is seen.
+    // A place not wholly on the monitors' work areas (stored on a monitor gone since, in twips
+    // at another DPI, or a design place made for a larger screen) or a size out of range is
+    // mended before the window is seen; at its design place it keeps clear of the controls
+    // its model names.
     void bringOntoMonitors();
     void mirrorShared(NativeControl& native, ui::ControlProperty property);
 
@@ -88,7 +93,8 @@ private:
     HWND handle_ = nullptr;
     HWND toolTip_ = nullptr;
     std::vector<NativeControl> controls_;
-    ui::Fitting fitting_;  // wholly while the window is at its design place
+    ui::Fitting fitting_;
+    bool atDesignPlace_ = true;  // until the program or the user places it
     RECT designPlace_{};
     bool mirroringPlace_ = false;
     RECT knownPlace_{};  // on the screen, as last given to the window or reported to the model

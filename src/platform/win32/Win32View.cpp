@@ -75,6 +75,21 @@ NativeWindow* Win32View::nativeWindow(HWND window) const {
     return nullptr;
 }
 
+std::optional<ui::Rect> Win32View::screenPlace(const std::vector<const ui::Control*>& controls) const {
+    RECT covered{};
+    for (const ui::Control* control : controls) {
+        for (const auto& native : windows_) {
+            if (native->model() != &control->owner()) continue;
+            HWND handle = native->controlHandle(*control);
+            RECT place;
+            if (!handle || !IsWindowVisible(handle) || !GetWindowRect(handle, &place)) continue;
+            UnionRect(&covered, &covered, &place);
+        }
+    }
+    if (IsRectEmpty(&covered)) return std::nullopt;
+    return ui::Rect{covered.left, covered.top, covered.right - covered.left, covered.bottom - covered.top};
+}
+
 ui::Window* Win32View::modelWindow(HWND window) const {
     const NativeWindow* native = nativeWindow(window);
     return native ? native->model() : nullptr;

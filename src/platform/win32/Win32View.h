@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
 
     // The model window of a top-level window of this program, or nullptr.
     ui::Window* modelWindow(HWND window) const;
+    // The screen pixels that the shown ones of `controls` (of any windows) cover together, or
+    // nothing when none is shown.
+    std::optional<ui::Rect> screenPlace(const std::vector<const ui::Control*>& controls) const;
     // Key preview: the active window sees every key press before its focused control does; true
     // when one of its controls took the key for the whole window, so that no control sees it.
     bool previewKey(const MSG& message);

@@ -53,7 +53,17 @@ bool Module1::compile() {
     if (failedByCode && outputs.text().empty()) {
         outputs.appendText("The compiler ended with exit code " + exitCodeText(*exitCode) + ".\r\n");
     }
-    if (!outputs.text().empty()) output.show();
+    if (!outputs.text().empty()) {
+        // At its first place the output window leaves the options window's buttons in reach.
+        Window& form1 = windows_.form1();
+        std::vector<const Control*> buttons;
+        for (const char* name : {"open6", "open7", "open8", "openPlayer6", "openPlayer7", "openPlayer8", "miniOpen",
+                                 "schluss"}) {
+            buttons.push_back(&form1[name]);
+        }
+        output.setShownClearOf(std::move(buttons));
+        output.show();
+    }
     return output.lastRunStarted() && !compileFailed && !failedByCode;
 }
 

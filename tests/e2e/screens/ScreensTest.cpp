@@ -9,6 +9,7 @@
 #include "harness/Environment.h"
 #include "harness/Harness.h"
 #include "harness/RegistryListing.h"
+#include "harness/TabPages.h"
 #include "harness/Workspace.h"
 #include "platform/win32/Dpi.h"
 #include "platform/win32/base/TextConversion.h"
@@ -36,10 +37,14 @@ protected:
         // Places as Korvel, which is DPI aware, gives them: not scaled for an unaware reader.
         SetProcessDPIAware();
         ASSERT_TRUE(clearStoredSettings());
+        storeSettings();
         korvel = std::make_unique<KorvelProcess>();
         form1 = korvel->waitForVisibleWindow("Form1");
         ASSERT_NE(form1, nullptr);
     }
+
+    // What the store holds when Korvel starts: nothing unless a test says otherwise.
+    virtual void storeSettings() {}
 
     // The window's place, after checking that some of it lies on the work area, or all of it
     // for a window at its design place, which was made for another screen.
@@ -54,12 +59,16 @@ protected:
         return place;
     }
 
+    // Named after the screen, so that each variant keeps its own.
+    static std::string shotName(const std::string& what) {
+        const std::string size = win32::toUtf8(environmentVariable(L"KORVEL_DESKTOP_SIZE"));
+        return "screens-" + (size.empty() ? std::string("usual") : size) + "-" + std::to_string(win32::screenDpi()) +
+               "dpi-" + what;
+    }
+
     void saveDesktopShot(const std::string& what) {
         Sleep(300);  // let Korvel finish painting
-        const std::string size = win32::toUtf8(environmentVariable(L"KORVEL_DESKTOP_SIZE"));
-        saveScreenshot(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
-                       "screens-" + (size.empty() ? std::string("usual") : size) + "-" +
-                           std::to_string(win32::screenDpi()) + "dpi-" + what);
+        saveScreenshot(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, shotName(what));
     }
 
     // Made before Korvel starts: Korvel passes its environment on to the stand-ins.
@@ -67,6 +76,17 @@ protected:
     std::unique_ptr<KorvelProcess> korvel;
     HWND form1 = nullptr;
 };
+
+// To be looked at: every tab page as this screen shows it.
+TEST_F(ScreensTest, EveryTabPageIsShot) {
+    for (int tab = 0; tab < 5; ++tab) {
+        ASSERT_TRUE(showTabPage(form1, tab));
+        Sleep(300);  // let Korvel finish painting
+        saveScreenshot(form1, shotName("tab" + std::to_string(tab)));
+    }
+    PostMessageW(findControl(form1, "schluss"), BM_CLICK, 0, 0);
+    ASSERT_TRUE(korvel->hasEnded(std::chrono::milliseconds(15000)));
+}
 
 TEST_F(ScreensTest, EveryWindowIsSeenOnTheWorkAreaAndSavedWhereItWasSeen) {
     // The screen the run asked for, or the test shows nothing.
@@ -109,6 +129,45 @@ TEST_F(ScreensTest, EveryWindowIsSeenOnTheWorkAreaAndSavedWhereItWasSeen) {
     EXPECT_EQ(listed["Position\\y2"], std::to_string(barPlace.top * twipsPerPixel));
     EXPECT_EQ(listed["Position\\x3"], std::to_string(outputPlace.left * twipsPerPixel));
     EXPECT_EQ(listed["Position\\y3"], std::to_string(outputPlace.top * twipsPerPixel));
+}
+
+// Places as a run at 96 DPI stored them, in twips: the bar at its design place there, the output
+// window made tall, its place deleted.
+class SettingsOf96DpiTest : public ScreensTest {
+protected:
+    void storeSettings() override {
+        storeSetting("Position", "x2", "12105");
+        storeSetting("Position", "y2", "435");
+        storeSetting("Settings", "width3", "4000");
+        storeSetting("Settings", "height3", "9000");
+    }
+};
+
+TEST_F(SettingsOf96DpiTest, TheBarIsWhollyOnTheWorkAreaAndTheOutputWindowLeavesTheOptionsWindowsButtonsInReach) {
+    fillPathsForCompile(form1, workspace);
+    workspace.setCompilerScript("err Main.as:1: characters 0-1 : parse error\nexit 1\n");
+    PostMessageW(findControl(form1, "open7"), BM_CLICK, 0, 0);
+    HWND output = korvel->waitForVisibleWindow("frmDOSOutput");
+    ASSERT_NE(output, nullptr);
+    const RECT outputPlace = seenOnTheWorkArea(output, "the output window", true);
+    for (const char* button : {"open6", "open7", "open8", "miniOpen", "schluss"}) {
+        RECT buttonPlace;
+        GetWindowRect(findControl(form1, button), &buttonPlace);
+        RECT covered;
+        EXPECT_FALSE(IntersectRect(&covered, &outputPlace, &buttonPlace))
+            << button << " at " << describe(buttonPlace) << " under the output window at " << describe(outputPlace);
+    }
+    saveDesktopShot("stored-at-96dpi-options-and-output");
+
+    PostMessageW(findControl(form1, "miniOpen"), BM_CLICK, 0, 0);
+    HWND bar = korvel->waitForVisibleWindow("miniBar");
+    ASSERT_NE(bar, nullptr);
+    seenOnTheWorkArea(bar, "the launch bar", true);
+    saveDesktopShot("stored-at-96dpi-bar-and-output");
+    PostMessageW(findControl(bar, "mainOpen"), BM_CLICK, 0, 0);
+    ASSERT_TRUE(waitUntil([&] { return IsWindowVisible(form1) != FALSE; }));
+    PostMessageW(findControl(form1, "schluss"), BM_CLICK, 0, 0);
+    ASSERT_TRUE(korvel->hasEnded(std::chrono::milliseconds(15000)));
 }
 
 }  // namespace

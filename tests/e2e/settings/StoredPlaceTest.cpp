@@ -34,7 +34,8 @@ TEST_P(StoredLeftEdgeTest, OnlyAnEdgeOfMinus19OrMoreIsTaken) {
 
 INSTANTIATE_TEST_SUITE_P(Edges, StoredLeftEdgeTest,
                          ::testing::Values(LeftEdgeCase{"minus 20 gives the default", "-20", 274, "4110"},
-                                           LeftEdgeCase{"minus 19 is taken", "-19", -1, "-19"}),
+                                           LeftEdgeCase{"minus 19 is taken, the window then brought wholly onto the screen",
+                                                        "-19", 0, "0"}),
                          test_support::NameFromDescription{});
 
 struct OffScreenCase {

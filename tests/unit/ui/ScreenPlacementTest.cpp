@@ -32,7 +32,9 @@ INSTANTIATE_TEST_SUITE_P(
     EdgeCases, ScreenPlacementTest,
     ::testing::Values(
         PlacementCase{"on a monitor stays", {100, 100, 400, 300}, {100, 100}},
-        PlacementCase{"partly on a monitor stays", {-390, -290, 400, 300}, {-390, -290}},
+        PlacementCase{"partly on a monitor comes wholly onto it", {-390, -290, 400, 300}, {0, 0}},
+        PlacementCase{"partly past the right edge comes wholly onto the monitor", {3150, 500, 163, 42}, {3037, 500}},
+        PlacementCase{"across two monitors side by side stays", {1100, 300, 400, 300}, {1100, 300}},
         PlacementCase{"left of everything comes to the left edge", {-5000, 100, 400, 300}, {0, 100}},
         PlacementCase{"beyond the right monitor comes onto it", {9000, 500, 400, 300}, {2800, 500}},
         PlacementCase{"above the right monitor comes below its top", {2000, -900, 400, 300}, {2000, 200}},
@@ -55,13 +57,13 @@ struct FitCase {
 
 void PrintTo(const FitCase& fit, std::ostream* out) { *out << fit.description; }
 
+// 1280 x 1024 with a task bar at the bottom.
+const std::vector<Rect> largeScreen = {{0, 0, 1280, 996}};
 // 800 x 600 with a task bar at the bottom.
 const std::vector<Rect> smallScreen = {{0, 0, 800, 572}};
 constexpr Fitting fixedSize{};
 // Never shown smaller than this.
 constexpr Fitting sizable{true, 89, 122};
-// Shown wholly on the work areas when it fits.
-constexpr Fitting designPlace{.wholly = true};
 
 class FitOnMonitorsTest : public ::testing::TestWithParam<FitCase> {};
 
@@ -101,15 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"across two monitors side by side stays", &monitors, {1100, 300, 400, 300}, sizable,
                 {1100, 300, 400, 300}},
         FitCase{"a design place partly off a small screen comes wholly onto it", &smallScreen, {700, 50, 170, 60},
-                designPlace, {630, 50, 170, 60}},
+                fixedSize, {630, 50, 170, 60}},
         FitCase{"a design place larger than a small screen keeps its top left corner on it", &smallScreen,
-                {-10, 100, 900, 300}, designPlace, {0, 100, 900, 300}},
+                {-10, 100, 900, 300}, fixedSize, {0, 100, 900, 300}},
         FitCase{"a design place across two monitors side by side stays", &monitors, {1100, 300, 400, 300},
-                designPlace, {1100, 300, 400, 300}},
+                fixedSize, {1100, 300, 400, 300}},
         FitCase{"a design place partly in the gap above the lower monitor comes onto one", &monitors,
-                {1100, 100, 400, 300}, designPlace, {880, 100, 400, 300}},
-        FitCase{"a stored place partly off a small screen stays", &smallScreen, {700, 50, 170, 130}, sizable,
-                {700, 50, 170, 130}},
+                {1100, 100, 400, 300}, fixedSize, {880, 100, 400, 300}},
+        FitCase{"a stored place partly off a small screen comes wholly onto it", &smallScreen, {700, 50, 170, 130},
+                sizable, {630, 50, 170, 130}},
+        FitCase{"a bar stored at 96 DPI and read at 144 DPI comes wholly onto the screen", &largeScreen,
+                {1216, 73, 163, 42}, fixedSize, {1117, 73, 163, 42}},
         FitCase{"mostly on the right monitor and taller is shrunk to it and brought onto it", &monitors,
                 {1200, 250, 500, 1200}, sizable, {1280, 200, 500, 1040}}),
     test_support::NameFromDescription{});
@@ -119,6 +123,38 @@ TEST(FitOnMonitorsTest, NoMonitorsKnownLeavesPlaceAndSize) {
     EXPECT_EQ(shown.left, -5000);
     EXPECT_EQ(shown.width, 1);
 }
+
+struct ClearCase {
+    const char* description;
+    Rect asked;
+    Rect shown;
+};
+
+void PrintTo(const ClearCase& clear, std::ostream* out) { *out << clear.description; }
+
+// The options window's buttons at 144 DPI, on the large screen.
+constexpr Rect buttons{775, 742, 346, 41};
+
+class PlaceClearOfTest : public ::testing::TestWithParam<ClearCase> {};
+
+TEST_P(PlaceClearOfTest, TheWindowIsMovedTheLeastThatUncoversTheRectangleOnTheWorkArea) {
+    const ClearCase& clear = GetParam();
+    const Rect shown = placeClearOf(clear.asked, buttons, largeScreen);
+    EXPECT_EQ(shown.left, clear.shown.left);
+    EXPECT_EQ(shown.top, clear.shown.top);
+    EXPECT_EQ(shown.width, clear.asked.width);
+    EXPECT_EQ(shown.height, clear.asked.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rectangles, PlaceClearOfTest,
+    ::testing::Values(
+        ClearCase{"clear of the rectangle stays", {1029, 204, 251, 330}, {1029, 204}},
+        ClearCase{"tall over the rectangle's right end moves right of it", {1029, 150, 150, 800}, {1121, 150}},
+        ClearCase{"over its left end moves left of it", {700, 500, 150, 400}, {625, 500}},
+        ClearCase{"too wide to go beside it moves above it", {100, 600, 1100, 200}, {100, 542}},
+        ClearCase{"with no room beside, above nor below stays", {0, 0, 1280, 990}, {0, 0}}),
+    test_support::NameFromDescription{});
 
 }  // namespace
 }  // namespace korvel::ui
