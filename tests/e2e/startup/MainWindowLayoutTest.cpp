@@ -106,7 +106,11 @@ TEST_F(MainWindowLayoutTest, EveryControlOnEveryTabAsDesigned) {
         (*designed)["SSTab1"].setCurrentTab(tab);
         int visiblePlayerButtons = 0;
         for (const ControlDesign& design : ui::form1Layout()) {
-            if (design.kind == ControlKind::Timer) continue;
+            // No child windows: the timer, and the menu whose items join the system menu.
+            if (design.kind == ControlKind::Timer || design.kind == ControlKind::Menu ||
+                design.kind == ControlKind::MenuItem) {
+                continue;
+            }
             SCOPED_TRACE(design.name + " on tab " + std::to_string(tab));
             HWND control = findControl(form1, design.name);
             ASSERT_NE(control, nullptr);
