@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "platform/win32/base/UniqueHandle.h"
+#include "process/CommandLineWords.h"
 #include "process/OutputPieces.h"
 #include "process/win32/AnsiBlockDecoder.h"
 #include "process/win32/AnsiReadableCommandLine.h"
+#include "process/win32/SystemErrorText.h"
 
 namespace korvel::process {
 namespace {
@@ -44,6 +46,7 @@ UniqueHandle jobEndingItsProcesses() {
     return job;
 }
 
+// Nothing, with the system's error as the last error, when the program could not be started.
 std::optional<Child> startHidden(const std::string& commandLine, HANDLE input, HANDLE output,
                                  SECURITY_ATTRIBUTES& security) {
     STARTUPINFOW startup{};
@@ -136,9 +139,12 @@ std::string PipeDOSOutputs::ExecuteCommand(const std::string& commandLine) {
     const UniqueHandle noInput(nul == INVALID_HANDLE_VALUE ? nullptr : nul);
     std::optional<Child> child = startHidden(commandLine_, noInput.get(), pipeWriteEnd.get(), security);
     if (!child) {
+        const DWORD error = GetLastError();
         pipeReadEnd.reset();
         pipeWriteEnd.reset();
-        messageBox_.show("File or command not found", platform::MessageIcon::Stop);
+        const std::string program = programWord(commandLine_);
+        messageBox_.show("File or command not found: " + program + "\r\n" + systemErrorText(error, program),
+                         platform::MessageIcon::Stop);
         return {};
     }
     // Only the child's copies of the write end may remain, so that the pipe can report its end.

@@ -208,7 +208,9 @@ TEST_F(PipeDOSOutputsTest, MissingProgramIsReportedAndLeavesTheLastOutput) {
     const std::string missing = quotedBesideThisProgram(L"no_such_program.exe");
 
     EXPECT_EQ(runner.ExecuteCommand(missing), "");
-    EXPECT_EQ(messageBox.shown, (std::vector<ShownMessage>{{"File or command not found", MessageIcon::Stop}}));
+    ASSERT_EQ(messageBox.shown.size(), 1u);
+    EXPECT_TRUE(messageBox.shown[0].text.starts_with("File or command not found")) << messageBox.shown[0].text;
+    EXPECT_EQ(messageBox.shown[0].icon, MessageIcon::Stop);
     EXPECT_TRUE(pieces.empty());
     EXPECT_EQ(runner.Outputs(), "ending with 1\r\n");
     EXPECT_EQ(runner.CommandLine(), missing);
