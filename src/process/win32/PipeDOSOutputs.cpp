@@ -19,7 +19,7 @@ using win32::UniqueHandle;
 constexpr DWORD exitWaitMilliseconds = 2000;
 // How long a child that writes slowly is given to write more before the next read: output shows
 // a few times a second, so the wait cannot be seen.
-constexpr DWORD gatheringMilliseconds = 50;
+constexpr DWORD gatheringMilliseconds = 100;
 
 // Often enough for the windows to follow the mouse while output flows.
 constexpr ULONGLONG answerIntervalMilliseconds = 30;
