@@ -10,6 +10,8 @@
 //   helper      starts a helper that prints "helper alive" and CR LF to the inherited standard
 //               error every 100 ms until that fails (it logs no command line)
 //   hang        waits for good
+//   trickle N MS  prints N dots to standard error, one each MS milliseconds, as a slow compiler
+//               that reports its progress does
 //   crash       ends with an access violation
 // TEXT is passed on byte for byte, escape sequences and all. Unless told otherwise it writes a
 // small SWF file to the path after -swf. Without a script it prints nothing, writes the SWF file
@@ -64,6 +66,13 @@ int helperLoop() {
     return 0;
 }
 
+void trickle(int count, DWORD milliseconds) {
+    for (int written = 0; written < count; ++written) {
+        standin::write(STD_ERROR_HANDLE, ".");
+        Sleep(milliseconds);
+    }
+}
+
 void crash() {
     // No debugger and no crash dialog (Wine starts one whatever the error mode): the process just
     // ends with the exception's code, as a crash does where nobody reports it.
@@ -101,6 +110,10 @@ int main() {
             startHelper();
         } else if (instruction == "hang") {
             Sleep(INFINITE);
+        } else if (instruction.starts_with("trickle ")) {
+            char* end = nullptr;
+            const long count = std::strtol(line.c_str() + 8, &end, 10);
+            trickle(static_cast<int>(count), static_cast<DWORD>(std::strtoul(end, nullptr, 10)));
         } else if (instruction == "crash") {
             crash();
         }

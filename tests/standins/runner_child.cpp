@@ -3,6 +3,7 @@
 //   long COUNT       prints COUNT bytes 'a' to 'z' over and over, in writes of 1000 bytes
 //   umlauts COUNT    prints COUNT letters u-umlaut in Windows-1252 after one 'a', in one write
 //   slow             prints "first", waits a second, prints "second"
+//   trickle COUNT MS prints COUNT letters 'a' to 'z' over and over, one each MS milliseconds
 //   mixed            alternates standard output and standard error; the last line is Windows-1252
 //   startup          reports the standard input and show-window value it was given
 //   exit CODE        prints a line to standard error and ends with CODE
@@ -35,6 +36,13 @@ void printLong(int count) {
             write(STD_OUTPUT_HANDLE, block);
             block.clear();
         }
+    }
+}
+
+void trickle(int count, DWORD milliseconds) {
+    for (int index = 0; index < count; ++index) {
+        write(STD_OUTPUT_HANDLE, std::string(1, static_cast<char>('a' + index % 26)));
+        Sleep(milliseconds);
     }
 }
 
@@ -114,6 +122,8 @@ int main(int argc, char** argv) {
         write(STD_OUTPUT_HANDLE, "first\r\n");
         Sleep(1000);
         write(STD_OUTPUT_HANDLE, "second\r\n");
+    } else if (mode == "trickle") {
+        trickle(number, static_cast<DWORD>(argc > 3 ? std::atoi(argv[3]) : 0));
     } else if (mode == "mixed") {
         write(STD_OUTPUT_HANDLE, "out 1\r\n");
         write(STD_ERROR_HANDLE, "err 2\r\n");

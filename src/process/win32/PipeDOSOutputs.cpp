@@ -1,25 +1,25 @@
 #include "process/win32/PipeDOSOutputs.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "platform/win32/base/UniqueHandle.h"
+#include "process/CommandLineWords.h"
 #include "process/OutputPieces.h"
 #include "process/win32/AnsiBlockDecoder.h"
 #include "process/win32/AnsiReadableCommandLine.h"
+#include "process/win32/OutputPipe.h"
+#include "process/win32/PipeReader.h"
+#include "process/win32/SystemErrorText.h"
 
 namespace korvel::process {
 namespace {
 
 using win32::UniqueHandle;
 
-// Every read is a round trip to the system (under Wine, to its server): take what the pipe holds.
-constexpr DWORD blockSize = 64 * 1024;
-// While the pipe is empty the reader first only yields, for about as long as a child writing at
-// full speed takes between two writes, then waits, at first briefly and never for long, so that
-// output that follows a pause is read soon.
-constexpr int yieldingPolls = 64;
-constexpr DWORD longestPollMilliseconds = 16;
 constexpr DWORD exitWaitMilliseconds = 2000;
+// How long a child that writes slowly is given to write more before the next read: output shows
+// a few times a second, so the wait cannot be seen.
+constexpr DWORD gatheringMilliseconds = 100;
 
 // Often enough for the windows to follow the mouse while output flows.
 constexpr ULONGLONG answerIntervalMilliseconds = 30;
@@ -44,6 +44,7 @@ UniqueHandle jobEndingItsProcesses() {
     return job;
 }
 
+// Nothing, with the system's error as the last error, when the program could not be started.
 std::optional<Child> startHidden(const std::string& commandLine, HANDLE input, HANDLE output,
                                  SECURITY_ATTRIBUTES& security) {
     STARTUPINFOW startup{};
@@ -119,85 +120,106 @@ std::string PipeDOSOutputs::ExecuteCommand(const std::string& commandLine) {
     }
 
     SECURITY_ATTRIBUTES security{sizeof security, nullptr, TRUE};
-    UniqueHandle pipeReadEnd;
-    UniqueHandle pipeWriteEnd;
-    if (!CreatePipe(pipeReadEnd.put(), pipeWriteEnd.put(), &security, 0)) {
+    std::optional<OutputPipe> pipe = makeOutputPipe(security);
+    if (!pipe) {
         const DWORD error = GetLastError();
         messageBox_.show("CreatePipe failed. Error: " + std::to_string(error), platform::MessageIcon::Stop);
         return {};
     }
-
-    // Only the write end goes to the child: a process it leaves behind that held the read end too
-    // would keep the pipe from ever breaking and block on it for good once it is full.
-    SetHandleInformation(pipeReadEnd.get(), HANDLE_FLAG_INHERIT, 0);
     // An input that reads as its end at once, so that a compiler that reads it does not wait.
     const HANDLE nul =
         CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &security, OPEN_EXISTING, 0, nullptr);
     const UniqueHandle noInput(nul == INVALID_HANDLE_VALUE ? nullptr : nul);
-    std::optional<Child> child = startHidden(commandLine_, noInput.get(), pipeWriteEnd.get(), security);
+    std::optional<Child> child = startHidden(commandLine_, noInput.get(), pipe->writeEnd.get(), security);
     if (!child) {
-        pipeReadEnd.reset();
-        pipeWriteEnd.reset();
-        messageBox_.show("File or command not found", platform::MessageIcon::Stop);
+        const DWORD error = GetLastError();
+        pipe.reset();
+        const std::string program = programWord(commandLine_);
+        messageBox_.show("File or command not found: " + program + "\r\n" + systemErrorText(error, program),
+                         platform::MessageIcon::Stop);
         return {};
     }
     // Only the child's copies of the write end may remain, so that the pipe can report its end.
-    pipeWriteEnd.reset();
+    pipe->writeEnd.reset();
     // What the last run left behind ends here.
     job_ = std::move(child->job);
     outputs_.clear();
     const RunInProgress running(runningProcess_, child->process.get());
-    readUntilEnd(pipeReadEnd.get(), child->process.get());
+    readUntilEnd(pipe->readEnd.get(), child->process.get());
     exitCode_ = exitCodeOnceEnded(child->process.get());
     return outputs_;
 }
 
-// Polls the pipe rather than blocking in ReadFile: a process the child started may hold the write
-// end long after the child has ended, and a blocking read would wait for it.
+// Waits for the next block, for the child's end and for the thread's messages at once, so that a
+// silent child costs nothing. The run ends once the child has ended and what it wrote is read,
+// even when a process it started still holds the pipe.
 void PipeDOSOutputs::readUntilEnd(HANDLE pipeReadEnd, HANDLE process) {
-    std::string block(blockSize, '\0');
+    PipeReader reader(pipeReadEnd);
     AnsiBlockDecoder decoder;
+    // What a slow child wrote, held back until the next read has taken what it writes meanwhile.
+    std::string gathered;
+    bool waited = false;
     bool childEnded = false;
-    int emptyPolls = 0;
-    DWORD pollMilliseconds = 1;
     lastAnswer_ = GetTickCount64();
     // A cancel ends the run at once: its processes are ending, and what they wrote is not wanted.
     while (!cancelled_) {
-        DWORD waiting = 0;
-        const bool pipeOpen = PeekNamedPipe(pipeReadEnd, nullptr, 0, nullptr, &waiting, nullptr);
-        if (pipeOpen && waiting == 0) {
-            // Empty after the child has ended means drained: all the child wrote was in the pipe by then.
-            if (childEnded) break;
-            if (++emptyPolls <= yieldingPolls) {
-                SwitchToThread();
-                childEnded = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
-            } else {
-                childEnded = waitForChild(process, pollMilliseconds);
-                pollMilliseconds = std::min(pollMilliseconds * 2, longestPollMilliseconds);
+        const PipeReader::State state = reader.next();
+        if (state == PipeReader::State::Ended) break;
+        if (state == PipeReader::State::Arrived) {
+            // Less than a piece, and waited for: the child writes slowly. It is given a moment to
+            // write more, which the next read takes and hands on with this, so that a trickle
+            // wakes the reader and the window a few times a second rather than once a byte.
+            const bool trickle = std::exchange(waited, false) && reader.arrived().size() < outputPieceBytes;
+            std::string text = std::exchange(gathered, {}) + decoder.decode(reader.arrived());
+            if (trickle) {
+                gathered = std::move(text);
+                childEnded = childEndsWithin(process, gatheringMilliseconds);
+                if (childEnded) break;
+                continue;
             }
+            handOn(text);
             continue;
         }
-        // With data waiting the read returns at once; on a broken pipe it returns what is left or fails.
-        DWORD bytesRead = 0;
-        if (!ReadFile(pipeReadEnd, block.data(), pipeOpen ? std::min(waiting, blockSize) : blockSize, &bytesRead,
-                      nullptr) ||
-            bytesRead == 0) {
-            break;
-        }
-        handOn(decoder.decode(std::string_view(block.data(), bytesRead)));
-        answerWhenDue();
-        emptyPolls = 0;
-        pollMilliseconds = 1;
+        // Nothing came meanwhile: what was held back is not held for longer.
+        handOn(std::exchange(gathered, {}));
+        waited = true;
+        const HANDLE wakers[] = {reader.completion(), process};
+        const DWORD woken = waitOrAnswer(wakers, 2, INFINITE);
+        childEnded = woken == WAIT_OBJECT_0 + 1;
+        if (childEnded || woken == WAIT_FAILED) break;
     }
+    if (!cancelled_) handOn(gathered);
+    if (childEnded && !cancelled_) readWhatTheChildLeft(reader, decoder);
     raise({});
 }
 
-bool PipeDOSOutputs::waitForChild(HANDLE process, DWORD milliseconds) {
-    if (!KeepAnswering) return WaitForSingleObject(process, milliseconds) == WAIT_OBJECT_0;
+// All the child wrote was in the pipe when it ended; what a process it started writes since is
+// not waited for.
+void PipeDOSOutputs::readWhatTheChildLeft(PipeReader& reader, AnsiBlockDecoder& decoder) {
+    handOn(decoder.decode(reader.stop()));
+    for (DWORD left = reader.held(); left > 0 && !cancelled_;) {
+        const std::string_view block = reader.readHeld(left);
+        if (block.empty()) break;
+        left -= static_cast<DWORD>(block.size());
+        handOn(decoder.decode(block));
+    }
+}
+
+bool PipeDOSOutputs::childEndsWithin(HANDLE process, DWORD milliseconds) {
+    const ULONGLONG deadline = GetTickCount64() + milliseconds;
+    for (ULONGLONG now = GetTickCount64(); now < deadline && !cancelled_; now = GetTickCount64()) {
+        const DWORD woken = waitOrAnswer(&process, 1, static_cast<DWORD>(deadline - now));
+        if (woken != WAIT_OBJECT_0 + 1) return woken == WAIT_OBJECT_0;
+    }
+    return false;
+}
+
+DWORD PipeDOSOutputs::waitOrAnswer(const HANDLE* handles, DWORD count, DWORD milliseconds) {
+    if (!KeepAnswering) return WaitForMultipleObjects(count, handles, FALSE, milliseconds);
     // Also wakes for messages that were already in the queue before the wait.
-    const DWORD woken = MsgWaitForMultipleObjectsEx(1, &process, milliseconds, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    if (woken == WAIT_OBJECT_0 + 1) answer();
-    return woken == WAIT_OBJECT_0;
+    const DWORD woken = MsgWaitForMultipleObjectsEx(count, handles, milliseconds, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (woken == WAIT_OBJECT_0 + count) answer();
+    return woken;
 }
 
 // A child that writes without pause never lets the reader wait: the windows are answered between blocks.
@@ -221,6 +243,7 @@ void PipeDOSOutputs::handOn(const std::string& text) {
     } else {
         raisePieces();
     }
+    answerWhenDue();
 }
 
 void PipeDOSOutputs::raise(std::string_view piece) {

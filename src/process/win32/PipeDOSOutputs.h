@@ -12,11 +12,14 @@
 
 namespace korvel::process {
 
-// Runs the child hidden with standard output and standard error on one anonymous pipe, reading
-// it on the caller's thread in large blocks. A run ends once the child has ended and its output is drained, even
-// when a process the child started still holds the pipe. The child and all it starts run in a job
-// that ends them when its handle closes: at the next run, when the runner goes, or with the
-// program itself.
+class AnsiBlockDecoder;
+class PipeReader;
+
+// Runs the child hidden with standard output and standard error on one pipe, reading it on the
+// caller's thread in large blocks with overlapped reads, so that it waits for output without
+// polling. A run ends once the child has ended and its output is drained, even when a process the
+// child started still holds the pipe. The child and all it starts run in a job that ends them
+// when its handle closes: at the next run, when the runner goes, or with the program itself.
 class PipeDOSOutputs final : public DOSOutputs {
 public:
     explicit PipeDOSOutputs(platform::MessageBoxService& messageBox);
@@ -31,12 +34,16 @@ public:
 
 private:
     void readUntilEnd(HANDLE pipeReadEnd, HANDLE process);
-    // Waits up to `milliseconds` for the child to end, handling the thread's messages meanwhile
-    // when asked to keep answering; true when it has ended.
-    bool waitForChild(HANDLE process, DWORD milliseconds);
+    void readWhatTheChildLeft(PipeReader& reader, AnsiBlockDecoder& decoder);
+    // Whether the child ends within `milliseconds`, or before a cancel.
+    bool childEndsWithin(HANDLE process, DWORD milliseconds);
+    // Waits up to `milliseconds` for one of `handles` and, when asked to keep answering, for the
+    // thread's messages, which it then handles; what the wait gave.
+    DWORD waitOrAnswer(const HANDLE* handles, DWORD count, DWORD milliseconds);
     void answerWhenDue();
     void answer();
-    // Hands on the decoded text of one block, collected when asked for and raised in pieces.
+    // Hands on the decoded text of one block, collected when asked for and raised in pieces, and
+    // answers the windows when that is due.
     void handOn(const std::string& text);
     void raise(std::string_view piece);
 

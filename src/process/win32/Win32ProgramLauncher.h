@@ -10,7 +10,4 @@ public:
     FileEditing editFile(const std::string& path) override;
 };
 
-// The system's text for an error code, without its trailing line break.
-std::string systemErrorText(unsigned long errorCode);
-
 }  // namespace korvel::process

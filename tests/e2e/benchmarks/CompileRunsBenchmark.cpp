@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "benchmarks/ReadyToCompile.h"
 #include "harness/Harness.h"
 #include "harness/KeyPresses.h"
 #include "harness/StandinLog.h"
@@ -61,13 +62,11 @@ void printHoldings(const char* what, const char* unit, double Holdings::*figure,
 }
 
 TEST(CompileRunsBenchmark, ThreeHundredCompilesWithTheOutputWindowClosedAfterEach) {
-    clearStoredSettings();
-    StandinWorkspace workspace;
-    workspace.setCompilerScript(compilerScript);
-    KorvelProcess korvel;
-    const HWND form1 = korvel.waitForVisibleWindow("Form1");
+    ReadyToCompile ready(compilerScript);
+    const StandinWorkspace& workspace = ready.workspace;
+    const KorvelProcess& korvel = ready.korvel;
+    const HWND form1 = ready.form1;
     ASSERT_NE(form1, nullptr);
-    fillPathsForCompile(form1, workspace);
 
     int loggedRuns = 0;
     // What went wrong, or nothing.

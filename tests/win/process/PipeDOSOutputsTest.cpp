@@ -151,6 +151,13 @@ TEST_F(PipeDOSOutputsTest, PiecesArriveWhileTheChildRuns) {
     EXPECT_GE(arrivals[1] - arrivals[0], 500ms);
 }
 
+TEST_F(PipeDOSOutputsTest, ATrickleIsHandedOnAFewBytesAtATimeAndWhole) {
+    EXPECT_EQ(run("trickle 200 10"), alphabetPattern(200));
+    EXPECT_EQ(joinedPieces(), alphabetPattern(200));
+    EXPECT_EQ(pieces.back(), "");
+    EXPECT_LT(pieces.size(), 100u) << "each byte was handed on by itself";
+}
+
 TEST_F(PipeDOSOutputsTest, OutputAndErrorArriveInTheOrderWrittenDecodedFromTheAnsiCodePage) {
     const std::string expected = "out 1\r\nerr 2\r\nout 3\r\nerr " + win32::ansiToUtf8("Gr\xFC\xDF" "e") + "\r\n";
     EXPECT_EQ(run("mixed"), expected);
@@ -208,7 +215,9 @@ TEST_F(PipeDOSOutputsTest, MissingProgramIsReportedAndLeavesTheLastOutput) {
     const std::string missing = quotedBesideThisProgram(L"no_such_program.exe");
 
     EXPECT_EQ(runner.ExecuteCommand(missing), "");
-    EXPECT_EQ(messageBox.shown, (std::vector<ShownMessage>{{"File or command not found", MessageIcon::Stop}}));
+    ASSERT_EQ(messageBox.shown.size(), 1u);
+    EXPECT_TRUE(messageBox.shown[0].text.starts_with("File or command not found")) << messageBox.shown[0].text;
+    EXPECT_EQ(messageBox.shown[0].icon, MessageIcon::Stop);
     EXPECT_TRUE(pieces.empty());
     EXPECT_EQ(runner.Outputs(), "ending with 1\r\n");
     EXPECT_EQ(runner.CommandLine(), missing);

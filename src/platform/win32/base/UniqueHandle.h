@@ -43,6 +43,7 @@ inline void deleteGdiObject(HGDIOBJ object) { ::DeleteObject(object); }
 inline void destroyIcon(HICON icon) { ::DestroyIcon(icon); }
 inline void destroyMenu(HMENU menu) { ::DestroyMenu(menu); }
 inline void freeGlobal(HGLOBAL memory) { ::GlobalFree(memory); }
+inline void freeLocal(HLOCAL memory) { ::LocalFree(memory); }
 inline void deleteDeviceContext(HDC context) { ::DeleteDC(context); }
 inline void deleteAtom(ATOM atom) { ::GlobalDeleteAtom(atom); }
 
@@ -52,6 +53,8 @@ using UniqueGdiObject = UniqueResource<HGDIOBJ, deleteGdiObject>;
 using UniqueIcon = UniqueResource<HICON, destroyIcon>;
 using UniqueMenu = UniqueResource<HMENU, destroyMenu>;
 using UniqueGlobal = UniqueResource<HGLOBAL, freeGlobal>;
+// Memory the system allocated for the caller, such as FormatMessage's text.
+using UniqueLocal = UniqueResource<HLOCAL, freeLocal>;
 // A memory device context from CreateCompatibleDC.
 using UniqueDeviceContext = UniqueResource<HDC, deleteDeviceContext>;
 
