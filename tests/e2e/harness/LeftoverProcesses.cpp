@@ -21,6 +21,10 @@ std::wstring programFile(HANDLE process) {
     return QueryFullProcessImageNameW(process, 0, path, &length) ? std::wstring(path, length) : std::wstring();
 }
 
+bool sameIgnoringCase(const wchar_t* one, const wchar_t* other) {
+    return CompareStringOrdinal(one, -1, other, -1, TRUE) == CSTR_EQUAL;
+}
+
 bool startsWithIgnoringCase(const std::wstring& text, const std::wstring& start) {
     return text.size() >= start.size() &&
            CompareStringOrdinal(text.c_str(), static_cast<int>(start.size()), start.c_str(),
@@ -42,8 +46,12 @@ std::vector<std::wstring> endProcessesLeftByTheCases() {
         const win32::UniqueHandle process(
             OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID));
         if (!process) continue;
+        // A console host is started by the program whose console it holds; one of another program
+        // than this one outlived a console program of the cases (Wine does not always end it).
+        const bool casesConsoleHost = sameIgnoringCase(entry.szExeFile, L"conhost.exe") &&
+                                      entry.th32ParentProcessID != GetCurrentProcessId();
         const std::wstring program = programFile(process.get());
-        if (program.empty() || startsWithIgnoringCase(program, systemFolder)) continue;
+        if (!casesConsoleHost && (program.empty() || startsWithIgnoringCase(program, systemFolder))) continue;
         if (TerminateProcess(process.get(), 1)) {
             WaitForSingleObject(process.get(), 5000);
             ended.push_back(entry.szExeFile);
