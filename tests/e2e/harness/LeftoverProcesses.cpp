@@ -2,8 +2,7 @@
 
 #include <windows.h>
 
-#include <tlhelp32.h>
-
+#include "harness/ProcessList.h"
 #include "platform/win32/base/UniqueHandle.h"
 
 namespace korvel::e2e {
@@ -35,28 +34,23 @@ bool startsWithIgnoringCase(const std::wstring& text, const std::wstring& start)
 
 std::vector<std::wstring> endProcessesLeftByTheCases() {
     std::vector<std::wstring> ended;
-    const HANDLE listing = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (listing == INVALID_HANDLE_VALUE) return ended;
-    const win32::UniqueHandle snapshot(listing);
     const std::wstring systemFolder = windowsFolder();
-    PROCESSENTRY32W entry{};
-    entry.dwSize = sizeof entry;
-    for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry)) {
-        if (entry.th32ProcessID == GetCurrentProcessId() || entry.th32ProcessID == 0) continue;
+    forEachProcess([&](const PROCESSENTRY32W& entry) {
+        if (entry.th32ProcessID == GetCurrentProcessId() || entry.th32ProcessID == 0) return;
         const win32::UniqueHandle process(
             OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID));
-        if (!process) continue;
+        if (!process) return;
         // A console host is started by the program whose console it holds; one of another program
         // than this one outlived a console program of the cases (Wine does not always end it).
         const bool casesConsoleHost = sameIgnoringCase(entry.szExeFile, L"conhost.exe") &&
                                       entry.th32ParentProcessID != GetCurrentProcessId();
         const std::wstring program = programFile(process.get());
-        if (!casesConsoleHost && (program.empty() || startsWithIgnoringCase(program, systemFolder))) continue;
+        if (!casesConsoleHost && (program.empty() || startsWithIgnoringCase(program, systemFolder))) return;
         if (TerminateProcess(process.get(), 1)) {
             WaitForSingleObject(process.get(), 5000);
             ended.push_back(entry.szExeFile);
         }
-    }
+    });
     return ended;
 }
 
