@@ -87,6 +87,20 @@ TEST_F(CommandLineStartTest, ASecondStartWithARelativePathHasTheFirstCompileItAn
     EXPECT_FALSE(korvel->hasEnded());
 }
 
+// "Übung ソース.as": a name that no ANSI code page holds whole reaches the first instance whole.
+TEST_F(CommandLineStartTest, ASecondStartWithANameBeyondTheAnsiCodePageHandsItOverWhole) {
+    const std::wstring name = L"\u00DCbung \u30BD\u30FC\u30B9.as";
+    const std::string source = workspace.path(win32::toUtf8(name));
+    std::ofstream(win32::toWide(source).c_str()) << "class Uebung {}\n";
+    ASSERT_NO_FATAL_FAILURE(start(L""));
+
+    const KorvelProcess second(win32::toWide(workspace.path("")), L"\"" + name + L"\"");
+    EXPECT_TRUE(endsUnseen(second));
+
+    EXPECT_TRUE(waitUntil([&] { return sourceField() == source; })) << sourceField();
+    EXPECT_TRUE(waitUntil([&] { return compilerRuns(workspace) == 1; }));
+}
+
 TEST_F(CommandLineStartTest, ASwfFileOpensInTheShortcutPlayerWithoutACompile) {
     const std::string movie = workspace.path("movie.swf");
     ASSERT_NO_FATAL_FAILURE(start(quoted(movie)));
