@@ -204,8 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CopyDataCase{"this program's path", handOffTag, L"{}\\Second.as", true},
                       CopyDataCase{"another tag", handOffTag + 1, L"{}\\Second.as", false},
                       CopyDataCase{"a NUL inside", handOffTag, std::wstring(L"{}\\Second.as\0.as", 16), false},
-                      CopyDataCase{"a path beyond the longest", handOffTag, L"{}\\" + std::wstring(32767, L'x') + L".as",
-                                   false}),
+                      CopyDataCase{"a path beyond the longest", handOffTag,
+                                   L"{}\\" + std::wstring(32767, L'x') + L".as", false}),
     test_support::NameFromDescription{});
 
 }  // namespace
