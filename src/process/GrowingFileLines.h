@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvel::process {
+
+// The lines another program writes to a file, followed from what it held when following began:
+// a file that is not there yet is waited for, one that shrank was emptied and is read from its
+// start again, and a line not yet ended waits for its line break (LF, or CR LF).
+class GrowingFileLines {
+public:
+    // `startSize`: what the file held before, none when it did not exist; that is not followed.
+    explicit GrowingFileLines(std::optional<std::uint64_t> startSize) : offset_(startSize.value_or(0)) {}
+
+    // Told the file's size now (none when it is not there): how many bytes to read from offset().
+    std::uint64_t bytesDue(std::optional<std::uint64_t> size);
+    // Where the next read starts.
+    std::uint64_t offset() const { return offset_; }
+    // The bytes read at offset(): the lines they end, without their line breaks, go to `lines`.
+    void take(std::string_view bytes, std::vector<std::string>& lines);
+    // The writer has ended: a last line without its line break goes to `lines` as it is.
+    void finish(std::vector<std::string>& lines);
+
+private:
+    void restart();
+
+    std::uint64_t offset_;
+    std::string unended_;  // the last line, still without its line break
+};
+
+}  // namespace korvel::process
