@@ -9,7 +9,8 @@
 //   flood N R     writes N numbered lines to the debug log, R a second, in steps of 10 ms
 //   out TEXT      writes TEXT and LF to standard output, as Ruffle's desktop player traces
 //   sleep N       waits N milliseconds
-//   window        shows a window until it gets a close message, which it records as "closed"
+//   window        shows a window (in the lower right corner, clear of Korvel's) until it gets a
+//                 close message, which it records as "closed"
 #include <cstdio>
 #include <sstream>
 
@@ -79,8 +80,8 @@ void showWindowUntilClosed() {
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = L"StandinPlayer";
     RegisterClassW(&windowClass);
-    standin::showUntilClosed(CreateWindowExW(0, L"StandinPlayer", L"Stand-in player", WS_OVERLAPPEDWINDOW, 40, 40,
-                                             320, 240, nullptr, nullptr, windowClass.hInstance, nullptr));
+    standin::showUntilClosed(CreateWindowExW(0, L"StandinPlayer", L"Stand-in player", WS_OVERLAPPEDWINDOW, 900, 700,
+                                             240, 160, nullptr, nullptr, windowClass.hInstance, nullptr));
 }
 
 }  // namespace
