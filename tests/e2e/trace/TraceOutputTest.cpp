@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/DebugPlayerFiles.h"
 #include "harness/Harness.h"
 #include "harness/KeyPresses.h"
 #include "harness/KorvelTest.h"
@@ -25,18 +26,6 @@ namespace {
 const std::string rufflePrefix = "\x1b[2m2024-05-01T10:23:45.123456Z\x1b[0m \x1b[32m INFO\x1b[0m "
                                  "\x1b[2mavm_trace\x1b[0m\x1b[2m:\x1b[0m ";
 
-std::wstring environment(const wchar_t* name) {
-    std::wstring value(32767, L'\0');
-    value.resize(GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size())));
-    return value;
-}
-
-// Where the debug player stand-in writes its log when no mm.cfg names one, as a debug player does.
-std::wstring playersOwnLog() {
-    return environment(L"APPDATA") + L"\\Macromedia\\Flash Player\\Logs\\flashlog.txt";
-}
-std::wstring mmCfg() { return environment(L"USERPROFILE") + L"\\mm.cfg"; }
-
 void endPlayers() {
     for (const DWORD id : processesNamed(L"SAFlashPlayer.exe")) {
         const win32::UniqueHandle player(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id));
@@ -51,13 +40,13 @@ class TraceOutputTest : public KorvelTest {
 protected:
     void SetUp() override {
         SetEnvironmentVariableW(L"KORVEL_PLAYER_SCRIPT", win32::toWide(workspace.path("player.txt")).c_str());
-        DeleteFileW(mmCfg().c_str());
+        DeleteFileW(mmCfgPath().c_str());
         KorvelTest::SetUp();
         fillPathsForCompile(form1, workspace);
     }
     void TearDown() override {
         endPlayers();
-        DeleteFileW(mmCfg().c_str());
+        DeleteFileW(mmCfgPath().c_str());
         SetEnvironmentVariableW(L"KORVEL_PLAYER_SCRIPT", nullptr);
     }
     void setPlayerScript(const std::string& script) const {
@@ -87,10 +76,7 @@ protected:
 
 TEST_F(TraceOutputTest, DebugLogLinesAppearInOrderWhileThePlayerRunsAfterTheCompilersOutput) {
     // An earlier movie's log, longer than this one's: the player empties it when it starts.
-    CreateDirectoryW((environment(L"APPDATA") + L"\\Macromedia").c_str(), nullptr);
-    CreateDirectoryW((environment(L"APPDATA") + L"\\Macromedia\\Flash Player").c_str(), nullptr);
-    CreateDirectoryW((environment(L"APPDATA") + L"\\Macromedia\\Flash Player\\Logs").c_str(), nullptr);
-    std::ofstream(playersOwnLog().c_str(), std::ios::binary) << std::string(300, 'o') << "\r\n";
+    std::ofstream(playersOwnDebugLog().c_str(), std::ios::binary) << std::string(300, 'o') << "\r\n";
     workspace.setCompilerScript("err Warning : unused import flash.display\n");
     setPlayerScript("sleep 200\nstartlog\nlog frame 1\nsleep 600\nlog frame 2\nsleep 600\nlogpart frame\nsleep 400\n"
                     "log  3\nsleep 600\n");
@@ -110,7 +96,7 @@ TEST_F(TraceOutputTest, DebugLogLinesAppearInOrderWhileThePlayerRunsAfterTheComp
 
 TEST_F(TraceOutputTest, TheLogThatMmCfgNamesIsFollowed) {
     const std::string log = workspace.path("named log.txt");
-    std::ofstream(mmCfg().c_str(), std::ios::binary)
+    std::ofstream(mmCfgPath().c_str(), std::ios::binary)
         << "ErrorReportingEnable=1\r\nTraceOutputFileEnable=1\r\nTraceOutputFileName=" << log << "\r\n";
     setPlayerScript("startlog\nlog to the named log\nsleep 300\n");
     click(form1, "open7");
@@ -147,6 +133,25 @@ TEST_F(TraceOutputTest, ATraceLineThatNamesAPlaceIsALinkThatOpensTheEditorAsAnEr
         const std::vector<std::string> log = workspace.loggedCommandLines();
         return std::find(log.begin(), log.end(), opened) != log.end();
     })) << "not opened: " << opened;
+}
+
+TEST_F(TraceOutputTest, TheOutputWindowShowsCompilerOutputAndTraceLinesUnderTheirHeading) {
+    workspace.setCompilerScript("out Classpath : C:/mtasc/std\n"
+                                "err Warning : unused import flash.display\n"
+                                "out Time spent : 0.031\n");
+    setPlayerScript("startlog\nlog Main.main: started\nlog score = 0\nsleep 200\nout " + rufflePrefix +
+                    workspace.sourcePath() + ":12: ball at 40, 120\nsleep 200\nlog level 1 loaded\nwindow\n");
+    click(form1, "open7");
+    ASSERT_TRUE(waitForOutput("level 1 loaded\r\n")) << shownOutput();
+    EXPECT_EQ(shownOutput(), "Classpath : C:/mtasc/std\r\nWarning : unused import flash.display\r\n"
+                             "Time spent : 0.031\r\n" + heading() +
+                             "Main.main: started\r\nscore = 0\r\n" + workspace.sourcePath() +
+                             ":12: ball at 40, 120\r\nlevel 1 loaded\r\n");
+    HWND output = korvel->window("frmDOSOutput");
+    SetWindowPos(output, nullptr, 40, 40, 820, 260, SWP_NOZORDER);
+    bringToForeground(output);
+    Sleep(300);
+    saveScreenshot(output, "output-window-trace");
 }
 
 TEST_F(TraceOutputTest, QuitWhileAPlayerRunsLeavesItRunningAndKorvelEndsAtOnce) {
