@@ -1,6 +1,6 @@
 // The plainest follower of a file that another program writes, the baseline of the trace
 // benchmark: waits for the file to exist, opens it with every sharing flag and reads it in blocks
-// of 64 KB to its end, again each 50 ms (as often as Korvel looks), doing nothing with the bytes.
+// of 64 KB to its end, again each 100 ms (as often as Korvel looks), doing nothing with the bytes.
 // Runs until it is ended.
 //   file_reader PATH (in the ANSI code page)
 #include <windows.h>
@@ -18,6 +18,6 @@ int main(int argc, char** argv) {
         DWORD bytesRead = 0;
         while (ReadFile(file, block, sizeof block, &bytesRead, nullptr) && bytesRead > 0) {
         }
-        Sleep(50);
+        Sleep(100);
     }
 }

@@ -27,16 +27,39 @@ std::optional<std::uint64_t> sizeOf(HANDLE file) {
     return static_cast<std::uint64_t>(size.QuadPart);
 }
 
-}  // namespace
-
-std::optional<std::uint64_t> sizeOfFile(const std::wstring& path) {
-    bool missing = false;
-    const UniqueHandle file = openShared(path, missing);
-    return file ? sizeOf(file.get()) : std::nullopt;
+// Up to `bytes` from the file's start; the file position is left anywhere.
+std::string headOf(HANDLE file, std::uint64_t bytes) {
+    std::string head(static_cast<size_t>(std::min<std::uint64_t>(bytes, GrowingFileLines::headBytes)), '\0');
+    LARGE_INTEGER start{};
+    DWORD bytesRead = 0;
+    if (!SetFilePointerEx(file, start, nullptr, FILE_BEGIN) ||
+        !ReadFile(file, head.data(), static_cast<DWORD>(head.size()), &bytesRead, nullptr)) {
+        return {};
+    }
+    head.resize(bytesRead);
+    return head;
 }
 
-FollowedFile::FollowedFile(std::wstring path, std::optional<std::uint64_t> startSize)
-    : path_(std::move(path)), lines_(startSize) {}
+FILETIME lastWriteOf(HANDLE file) {
+    FILETIME lastWrite{};
+    GetFileTime(file, nullptr, nullptr, &lastWrite);
+    return lastWrite;
+}
+
+}  // namespace
+
+FileStart startOfFile(const std::wstring& path) {
+    bool missing = false;
+    const UniqueHandle file = openShared(path, missing);
+    if (!file) return {};
+    FileStart start{sizeOf(file.get())};
+    if (start.size) start.head = headOf(file.get(), *start.size);
+    start.lastWrite = lastWriteOf(file.get());
+    return start;
+}
+
+FollowedFile::FollowedFile(std::wstring path, FileStart start)
+    : path_(std::move(path)), startWrite_(start.lastWrite), lines_(start.size, std::move(start.head)) {}
 
 FollowedFile::FollowedFile(UniqueHandle opened) : opened_(std::move(opened)), lines_(0) {}
 
@@ -64,6 +87,11 @@ void FollowedFile::readFrom(HANDLE file, std::vector<std::string>& lines) {
     const std::optional<std::uint64_t> size = sizeOf(file);
     if (!size) return;
     std::uint64_t due = lines_.bytesDue(size);
+    if (lines_.watchesHead()) {
+        const FILETIME lastWrite = lastWriteOf(file);
+        lines_.headIs(headOf(file, *size), CompareFileTime(&lastWrite, &startWrite_) != 0);
+        due = lines_.bytesDue(size);
+    }
     LARGE_INTEGER offset{};
     offset.QuadPart = static_cast<LONGLONG>(lines_.offset());
     if (due == 0 || !SetFilePointerEx(file, offset, nullptr, FILE_BEGIN)) return;

@@ -12,15 +12,20 @@
 
 namespace korvel::process {
 
-// The size of the file at `path`: none when it is not there.
-std::optional<std::uint64_t> sizeOfFile(const std::wstring& path);
+// What a file held when following began, to be told apart from what is written since.
+struct FileStart {
+    std::optional<std::uint64_t> size;  // none when it was not there
+    std::string head;                   // its first bytes (GrowingFileLines::headBytes at most)
+    FILETIME lastWrite{};
+};
+FileStart startOfFile(const std::wstring& path);
 
 // A file that another program writes, read as it grows (see GrowingFileLines). A file named by
 // its path is opened for each read, with every sharing flag, so that its writer is never locked
 // out: it may empty it, delete it or make it anew. A file given as a handle stays open.
 class FollowedFile {
 public:
-    FollowedFile(std::wstring path, std::optional<std::uint64_t> startSize);
+    FollowedFile(std::wstring path, FileStart start);
     explicit FollowedFile(win32::UniqueHandle opened);
 
     // The lines ended since the last read go to `lines`.
@@ -32,6 +37,7 @@ private:
     void readFrom(HANDLE file, std::vector<std::string>& lines);
 
     std::wstring path_;
+    FILETIME startWrite_{};
     win32::UniqueHandle opened_;
     GrowingFileLines lines_;
     std::string block_;

@@ -6,7 +6,7 @@ namespace korvel::process {
 namespace {
 
 // Often enough that a trace shows as it happens, seldom enough that a silent player costs nothing.
-constexpr DWORD readIntervalMilliseconds = 50;
+constexpr DWORD readIntervalMilliseconds = 100;
 constexpr UINT deliveryMessage = WM_APP;
 constexpr const wchar_t* mailboxClass = L"KorvelTraceMailbox";
 

@@ -5,7 +5,6 @@
 #include <shellapi.h>
 #include <shlwapi.h>
 
-#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -72,7 +71,7 @@ std::optional<std::string> Win32ProgramLauncher::startPlayer(const std::string& 
     following_.reset();
     // What the log holds before the player starts is an earlier movie's.
     std::wstring debugLog = debugLogFile();
-    const std::optional<std::uint64_t> logSizeBefore = sizeOfFile(debugLog);
+    FileStart logBefore = startOfFile(debugLog);
     std::optional<PlayerOutputFile> output = makePlayerOutputFile();
     std::wstring line = win32::toWide(commandLine);
     STARTUPINFOEXW startup{};
@@ -98,7 +97,7 @@ std::optional<std::string> Win32ProgramLauncher::startPlayer(const std::string& 
     lastPlayerId_ = started.dwProcessId;
     std::optional<FollowedFile> playerOutput;
     if (output) playerOutput.emplace(std::move(output->readEnd));
-    following_ = std::make_unique<TraceFollowing>(lastPlayer_.get(), FollowedFile(std::move(debugLog), logSizeBefore),
+    following_ = std::make_unique<TraceFollowing>(lastPlayer_.get(), FollowedFile(std::move(debugLog), std::move(logBefore)),
                                                   std::move(playerOutput), std::move(receive));
     return std::nullopt;
 }

@@ -56,9 +56,54 @@ private:
     std::thread thread_;
 };
 
-TEST(TraceFloodBenchmark, FiveSecondsOfTenThousandTraceLinesASecond) {
+// What one flood cost, from the log's making until its last line showed.
+struct FloodFigures {
+    double korvelCpu = 0;
+    double readerCpu = 0;
+    double longestWait = 0;
+};
+
+// Opens the movie once more and lets its player flood the log, with a raw reader of the log
+// beside Korvel; asks the options window for answers meanwhile when `watchAnswers`, which the
+// CPU time is not measured with, since answering costs time of its own.
+::testing::AssertionResult flood(ReadyToCompile& ready, bool watchAnswers, FloodFigures& figures) {
     const std::wstring debugLog = playersOwnDebugLog();
     DeleteFileW(debugLog.c_str());
+    const BaselineProgram reader(L"file_reader.exe", L"\"" + debugLog + L"\"");
+    if (!reader.handle()) return ::testing::AssertionFailure() << "the reader did not start";
+    PostMessageW(findControl(ready.form1, "open7"), BM_CLICK, 0, 0);
+    if (!waitUntil([&] { return GetFileAttributesW(debugLog.c_str()) != INVALID_FILE_ATTRIBUTES; })) {
+        return ::testing::AssertionFailure() << "no log";
+    }
+    const std::optional<double> korvelBefore = cpuMilliseconds(ready.korvel.handle());
+    const std::optional<double> readerBefore = cpuMilliseconds(reader.handle());
+    std::optional<AnswerWatch> answers;
+    if (watchAnswers) answers.emplace(ready.form1);
+    if (!waitUntil([] { return processesNamed(L"SAFlashPlayer.exe").empty(); }, std::chrono::milliseconds(30000))) {
+        return ::testing::AssertionFailure() << "the flood did not end";
+    }
+    // The compile before each round emptied the text: the heading, the round's lines and the empty
+    // last line. Counted, not read: reading the whole text would cost Korvel more than showing it.
+    HWND text = nullptr;
+    const bool allShown = waitUntil([&] {
+        HWND output = ready.korvel.window("frmDOSOutput");
+        text = output ? findControl(output, "txtOutputs") : nullptr;
+        return text && SendMessageW(text, EM_GETLINECOUNT, 0, 0) >= floodLines + 2;
+    });
+    if (answers) figures.longestWait = answers->stopped();
+    const std::optional<double> korvelAfter = cpuMilliseconds(ready.korvel.handle());
+    const std::optional<double> readerAfter = cpuMilliseconds(reader.handle());
+    const std::string last = "flood line " + std::to_string(floodLines) + " of " + std::to_string(floodLines) + "\r\n";
+    if (!allShown || !windowText(text).ends_with(last)) return ::testing::AssertionFailure() << "not all lines showed";
+    if (!korvelBefore || !korvelAfter || !readerBefore || !readerAfter) {
+        return ::testing::AssertionFailure() << "the CPU times cannot be told";
+    }
+    figures.korvelCpu = *korvelAfter - *korvelBefore;
+    figures.readerCpu = *readerAfter - *readerBefore;
+    return ::testing::AssertionSuccess();
+}
+
+TEST(TraceFloodBenchmark, FiveSecondsOfTenThousandTraceLinesASecond) {
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     const std::wstring script = std::wstring(temp) + L"korvel trace flood.txt";
@@ -72,36 +117,17 @@ TEST(TraceFloodBenchmark, FiveSecondsOfTenThousandTraceLinesASecond) {
     AnswerWatch idle(ready.form1);
     Sleep(idleMilliseconds);
     const double idleWait = idle.stopped();
-
-    const BaselineProgram reader(L"file_reader.exe", L"\"" + debugLog + L"\"");
-    ASSERT_NE(reader.handle(), nullptr);
-    PostMessageW(findControl(ready.form1, "open7"), BM_CLICK, 0, 0);
-    ASSERT_TRUE(waitUntil([&] { return GetFileAttributesW(debugLog.c_str()) != INVALID_FILE_ATTRIBUTES; }));
-    const std::optional<double> korvelBefore = cpuMilliseconds(ready.korvel.handle());
-    const std::optional<double> readerBefore = cpuMilliseconds(reader.handle());
-    AnswerWatch flood(ready.form1);
-    const bool playerEnded = waitUntil([] { return processesNamed(L"SAFlashPlayer.exe").empty(); },
-                                       std::chrono::milliseconds(30000));
-    const std::string last = "flood line " + std::to_string(floodLines) + " of " + std::to_string(floodLines) + "\r\n";
-    HWND output = ready.korvel.window("frmDOSOutput");
-    const bool allShown = waitUntil([&] {
-        if (!output) output = ready.korvel.window("frmDOSOutput");
-        const std::string text = output ? windowText(findControl(output, "txtOutputs")) : std::string();
-        return text.size() >= last.size() && text.compare(text.size() - last.size(), last.size(), last) == 0;
-    });
-    const double floodWait = flood.stopped();
-    const std::optional<double> korvelAfter = cpuMilliseconds(ready.korvel.handle());
-    const std::optional<double> readerAfter = cpuMilliseconds(reader.handle());
+    FloodFigures measured;
+    FloodFigures answered;
+    const ::testing::AssertionResult flooded = flood(ready, false, measured);
+    const ::testing::AssertionResult floodedAgain = flood(ready, true, answered);
     DeleteFileW(script.c_str());
-
-    ASSERT_TRUE(playerEnded) << "the flood did not end";
-    ASSERT_TRUE(allShown) << "the last line did not show";
-    ASSERT_TRUE(korvelBefore && korvelAfter) << "Korvel's CPU time cannot be told";
-    ASSERT_TRUE(readerBefore && readerAfter) << "the reader's CPU time cannot be told";
-    wintest::printFigure("longest wait for the options window, trace flood", floodWait, "ms",
+    ASSERT_TRUE(flooded);
+    ASSERT_TRUE(floodedAgain);
+    wintest::printFigure("longest wait for the options window, trace flood", answered.longestWait, "ms",
                          "the same, over 5 s before the flood:", idleWait);
-    wintest::printFigure("CPU time over 5 s of 10,000 trace lines a second", *korvelAfter - *korvelBefore, "ms",
-                         "a raw reader of the same log:", *readerAfter - *readerBefore);
+    wintest::printFigure("CPU time over 5 s of 10,000 trace lines a second", measured.korvelCpu, "ms",
+                         "a raw reader of the same log:", measured.readerCpu);
 }
 
 }  // namespace

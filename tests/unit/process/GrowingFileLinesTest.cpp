@@ -16,6 +16,7 @@ namespace {
 struct FileStep {
     std::optional<std::string> content;
     std::vector<std::string> lines;  // the lines that look gives
+    bool writtenSinceStart = true;
 };
 
 struct FollowCase {
@@ -28,12 +29,17 @@ void PrintTo(const FollowCase& sample, std::ostream* out) { *out << sample.descr
 
 // Reads the file as a follower does: what the file holds beyond the offset, in reads of at most
 // `readBytes`.
-std::vector<std::string> look(GrowingFileLines& follower, const std::optional<std::string>& content,
-                              size_t readBytes) {
+std::vector<std::string> look(GrowingFileLines& follower, const FileStep& step, size_t readBytes) {
+    const std::optional<std::string>& content = step.content;
     std::vector<std::string> lines;
     std::optional<std::uint64_t> size;
     if (content) size = content->size();
-    for (std::uint64_t due = follower.bytesDue(size); due > 0;) {
+    std::uint64_t due = follower.bytesDue(size);
+    if (content && follower.watchesHead()) {
+        follower.headIs(std::string_view(*content).substr(0, GrowingFileLines::headBytes), step.writtenSinceStart);
+        due = follower.bytesDue(size);
+    }
+    while (due > 0) {
         const size_t bytes = std::min<size_t>(readBytes, due);
         follower.take(std::string_view(*content).substr(follower.offset(), bytes), lines);
         due -= bytes;
@@ -47,9 +53,10 @@ TEST_P(GrowingFileLinesTest, GivesEachLineWrittenSinceTheStartOnce) {
     const FollowCase& sample = GetParam();
     for (const size_t readBytes : {size_t{1}, size_t{7}, size_t{1} << 20}) {
         SCOPED_TRACE("reads of " + std::to_string(readBytes) + " bytes");
-        GrowingFileLines follower(sample.before ? std::optional<std::uint64_t>(sample.before->size()) : std::nullopt);
+        GrowingFileLines follower(sample.before ? std::optional<std::uint64_t>(sample.before->size()) : std::nullopt,
+                                  sample.before ? sample.before->substr(0, GrowingFileLines::headBytes) : "");
         for (size_t step = 0; step < sample.steps.size(); ++step) {
-            EXPECT_EQ(look(follower, sample.steps[step].content, readBytes), sample.steps[step].lines)
+            EXPECT_EQ(look(follower, sample.steps[step], readBytes), sample.steps[step].lines)
                 << "look " << step;
         }
     }
@@ -74,7 +81,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {{std::nullopt, {}}, {std::nullopt, {}}, {"one\r\n", {"one"}}, {"one\r\ntwo\r\n", {"two"}}}},
         FollowCase{"what it held before is not followed",
                    "old 1\r\nold 2\r\n",
-                   {{"old 1\r\nold 2\r\n", {}}, {"old 1\r\nold 2\r\nnew\r\n", {"new"}}}},
+                   {{"old 1\r\nold 2\r\n", {}, false}, {"old 1\r\nold 2\r\nnew\r\n", {"new"}}}},
+        FollowCase{"an earlier player's lines after what it held before",
+                   "old\r\n",
+                   {{"old\r\nmore\r\n", {"more"}}, {"old\r\nmore\r\nagain\r\n", {"again"}}}},
+        FollowCase{"emptied and written anew beyond its old length before a look saw it empty",
+                   "old\r\n",
+                   {{"a newer movie's line\r\n", {"a newer movie's line"}}}},
+        FollowCase{"emptied and written again alike, as long as before",
+                   "same\r\n",
+                   {{"same\r\n", {"same"}}, {"same\r\nnext\r\n", {"next"}}}},
+        FollowCase{"a long file written anew differs only beyond its first bytes kept: taken as grown",
+                   std::string(5000, 'x') + "\r\n",
+                   {{std::string(5000, 'x') + "\r\nnew\r\n", {"new"}}}},
         FollowCase{"emptied by the player's start, then written anew",
                    "an earlier movie's trace\r\n",
                    {{"", {}}, {"first\r\n", {"first"}}, {"first\r\nsecond\r\n", {"second"}}}},
