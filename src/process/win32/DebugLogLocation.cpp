@@ -19,8 +19,9 @@ std::wstring environment(const wchar_t* name) {
 }
 
 std::string fileText(const std::wstring& path) {
-    const HANDLE opened = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE opened =
+        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (opened == INVALID_HANDLE_VALUE) return {};
     const win32::UniqueHandle file(opened);
     std::string text(mostConfigBytes, '\0');
@@ -28,8 +29,8 @@ std::string fileText(const std::wstring& path) {
     if (!ReadFile(file.get(), text.data(), mostConfigBytes, &bytesRead, nullptr)) return {};
     text.resize(bytesRead);
     // Written by hand in UTF-8, or in the ANSI code page as the players of its time read it.
-    const bool utf8 = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
-                                          nullptr, 0) > 0;
+    const bool utf8 =
+        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()), nullptr, 0) > 0;
     return utf8 || text.empty() ? text : win32::ansiToUtf8(text);
 }
 

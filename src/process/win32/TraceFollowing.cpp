@@ -19,8 +19,8 @@ HWND makeMailbox(WNDPROC procedure, void* owner) {
         return RegisterClassW(&windowClass) != 0;
     }();
     if (!registered) return nullptr;
-    const HWND mailbox = CreateWindowExW(0, mailboxClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                         GetModuleHandleW(nullptr), nullptr);
+    const HWND mailbox =
+        CreateWindowExW(0, mailboxClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (mailbox) SetWindowLongPtrW(mailbox, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
     return mailbox;
 }

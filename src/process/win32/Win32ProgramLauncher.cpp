@@ -75,7 +75,7 @@ std::optional<std::string> Win32ProgramLauncher::startPlayer(const std::string& 
     std::optional<PlayerOutputFile> output = makePlayerOutputFile();
     std::wstring line = win32::toWide(commandLine);
     STARTUPINFOEXW startup{};
-    startup.StartupInfo.cb = sizeof startup;
+    startup.StartupInfo.cb = sizeof startup.StartupInfo;
     startup.StartupInfo.dwFlags = STARTF_USESHOWWINDOW;
     startup.StartupInfo.wShowWindow = SW_SHOWNORMAL;
     std::optional<InheritedHandles> inherited;
@@ -87,6 +87,7 @@ std::optional<std::string> Win32ProgramLauncher::startPlayer(const std::string& 
         startup.lpAttributeList = inherited->list();
     }
     const DWORD flags = startup.lpAttributeList ? EXTENDED_STARTUPINFO_PRESENT : 0;
+    if (flags) startup.StartupInfo.cb = sizeof startup;
     PROCESS_INFORMATION started{};
     if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, output ? TRUE : FALSE, flags, nullptr, nullptr,
                         &startup.StartupInfo, &started)) {
@@ -97,8 +98,9 @@ std::optional<std::string> Win32ProgramLauncher::startPlayer(const std::string& 
     lastPlayerId_ = started.dwProcessId;
     std::optional<FollowedFile> playerOutput;
     if (output) playerOutput.emplace(std::move(output->readEnd));
-    following_ = std::make_unique<TraceFollowing>(lastPlayer_.get(), FollowedFile(std::move(debugLog), std::move(logBefore)),
-                                                  std::move(playerOutput), std::move(receive));
+    FollowedFile log(std::move(debugLog), std::move(logBefore));
+    following_ =
+        std::make_unique<TraceFollowing>(lastPlayer_.get(), std::move(log), std::move(playerOutput), std::move(receive));
     return std::nullopt;
 }
 

@@ -24,7 +24,8 @@ std::string_view takeWord(std::string_view& rest) {
 // A time as such loggers write it: digits and `-:.+TZ`, a colon among them.
 bool isTimeStamp(std::string_view word) {
     const bool timeCharacters = std::all_of(word.begin(), word.end(), [](char character) {
-        return (character >= '0' && character <= '9') || std::string_view("-:.+TZ").find(character) != std::string_view::npos;
+        return (character >= '0' && character <= '9') ||
+               std::string_view("-:.+TZ").find(character) != std::string_view::npos;
     });
     return timeCharacters && !word.empty() && word.front() >= '0' && word.front() <= '9' &&
            word.find(':') != std::string_view::npos;
@@ -36,8 +37,8 @@ std::string playerOutputMessage(std::string_view line) {
     EscapeSequenceStripper stripper;
     const std::string text = stripper.shown(std::string(line));
     std::string_view rest = text;
-    const bool logged = isTimeStamp(takeWord(rest)) &&
-                        std::find(levels.begin(), levels.end(), takeWord(rest)) != levels.end();
+    const bool logged =
+        isTimeStamp(takeWord(rest)) && std::find(levels.begin(), levels.end(), takeWord(rest)) != levels.end();
     const std::string_view target = logged ? takeWord(rest) : std::string_view();
     if (target.size() < 2 || target.back() != ':') return text;
     return std::string(rest);

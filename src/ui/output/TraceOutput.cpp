@@ -15,7 +15,9 @@ void FrmDOSOutput::showTrace(unsigned playerStart, const std::string& swfPath, c
 }
 
 void FrmDOSOutput::appendHeldTrace() {
-    for (const HeldTrace& held : std::exchange(heldTrace_, {})) appendTrace(held.playerStart, held.swfPath, held.traced);
+    for (const HeldTrace& held : std::exchange(heldTrace_, {})) {
+        appendTrace(held.playerStart, held.swfPath, held.traced);
+    }
 }
 
 void FrmDOSOutput::appendTrace(unsigned playerStart, const std::string& swfPath, const process::TraceLines& traced) {
