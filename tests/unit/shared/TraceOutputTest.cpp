@@ -89,8 +89,13 @@ TEST_F(TraceOutputTest, EachPlayerStartHasAHeadingOfItsOwnAndACompileEmptiesTheT
 TEST_F(TraceOutputTest, LinesThatArriveDuringACompileWaitForTheWholeCompilerOutput) {
     module1.openInPlayer(7);
     test.nextRun = ScriptedRun{{"compiling\r\n"}, 1};
-    test.nextRun.during = [this] { trace(TraceSource::DebugLog, {"still running"}); };
+    std::string shownDuringRun;
+    test.nextRun.during = [&] {
+        trace(TraceSource::DebugLog, {"still running"});
+        shownDuringRun = outputText();
+    };
     module1.compileAndOpen(7);
+    EXPECT_EQ(shownDuringRun, "compiling\r\n") << "held while the compiler may still print";
     EXPECT_EQ(test.launcher.started.size(), 1u) << "the failed compile opened nothing";
     EXPECT_EQ(outputText(), "compiling\r\n" + heading + "still running\r\n");
 }
