@@ -13,6 +13,7 @@
 //                 close message, which it records as "closed"
 #include <cstdio>
 #include <sstream>
+#include <vector>
 
 #include "BareWindow.h"
 #include "StandinIo.h"
@@ -90,8 +91,13 @@ int main() {
     standin::logCommandLine();
     const std::wstring scriptPath = standin::environment(L"KORVEL_PLAYER_SCRIPT");
     if (scriptPath.empty()) return 0;
-    std::ifstream script(scriptPath.c_str(), std::ios::binary);
-    for (std::string line; std::getline(script, line);) {
+    // Read whole first: the script is not held open while it runs.
+    std::vector<std::string> script;
+    {
+        std::ifstream file(scriptPath.c_str(), std::ios::binary);
+        for (std::string line; std::getline(file, line);) script.push_back(line);
+    }
+    for (std::string line : script) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const size_t blank = line.find(' ');
         const std::string instruction = line.substr(0, blank);

@@ -78,7 +78,9 @@ protected:
     void TearDown() override {
         for (const DWORD id : playersShowingAWindow()) {
             const win32::UniqueHandle player(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id));
-            if (player) TerminateProcess(player.get(), 1);
+            if (!player) continue;
+            TerminateProcess(player.get(), 1);
+            WaitForSingleObject(player.get(), 5000);
         }
         SetEnvironmentVariableW(L"KORVEL_STANDIN_LOG", nullptr);
         SetEnvironmentVariableW(L"KORVEL_PLAYER_SCRIPT", nullptr);
