@@ -102,6 +102,7 @@ void FrmDOSOutput::losGehts(const std::string& was) {
     errorScanner_.restart();
     runFolder_ = services_.workingFolder.current();
     escapeStripper_.restart();
+    headedPlayerStart_.reset();
     const std::shared_ptr<process::DOSOutputs> runner = objDOS;
     running_ = true;
     try {
@@ -112,6 +113,7 @@ void FrmDOSOutput::losGehts(const std::string& was) {
     }
     running_ = false;
     lastRunCancelled_ = runner->cancelled();
+    appendHeldTrace();
 }
 
 std::optional<unsigned long> FrmDOSOutput::lastExitCode() const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/output/ErrorLines.h"
 #include "ui/output/ErrorWordScanner.h"
@@ -31,6 +32,7 @@ public:
     bool lastRunStarted() const override { return lastRunStarted_; }
     bool lastRunCancelled() const override { return lastRunCancelled_; }
     void goToError(Direction direction) override;
+    void showTrace(unsigned playerStart, const std::string& swfPath, const process::TraceLines& traced) override;
 
 private:
     void onLoad();
@@ -51,6 +53,15 @@ private:
     void errorKeyDown(int keyCode, int shift);
     void openErrorAt(size_t position);
 
+    // The movie's trace lines after the compiler's output (TraceOutput.cpp).
+    struct HeldTrace {
+        unsigned playerStart;
+        std::string swfPath;
+        process::TraceLines traced;
+    };
+    void appendTrace(unsigned playerStart, const std::string& swfPath, const process::TraceLines& traced);
+    void appendHeldTrace();
+
     const Services& services_;
     Module1& module1_;
     Control& txtOutputs_;
@@ -60,6 +71,9 @@ private:
     ErrorWordScanner errorScanner_;
     EscapeSequenceStripper escapeStripper_;
     size_t followedLength_ = 0;  // the text's length when it last changed
+    // The player start whose heading the text holds, none since a run emptied it.
+    std::optional<unsigned> headedPlayerStart_;
+    std::vector<HeldTrace> heldTrace_;  // what arrived while a run went on
     bool lastRunStarted_ = false;
     bool lastRunCancelled_ = false;
     bool running_ = false;

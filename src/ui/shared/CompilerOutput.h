@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/Window.h"
+#include "process/TraceLines.h"
 #include "ui/shared/Direction.h"
 
 namespace korvel::ui {
@@ -23,6 +24,11 @@ public:
     virtual bool lastRunCancelled() const = 0;
     // Selects the next or previous error line of the output and opens its file in the editor.
     virtual void goToError(Direction direction) = 0;
+    // Appends what the movie of `swfPath` traced after the compiler's output, under a line that
+    // names the movie, and comes up with the first line if it is hidden; held back while a run
+    // goes on, until it has ended. `playerStart` tells the player starts apart: each one's lines
+    // come under a heading of their own, as do lines after a run emptied the text.
+    virtual void showTrace(unsigned playerStart, const std::string& swfPath, const process::TraceLines& traced) = 0;
 };
 
 }  // namespace korvel::ui

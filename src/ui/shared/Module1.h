@@ -19,6 +19,7 @@ public:
     bool compileMode = false;     // true: compile before opening
     bool compileFailed = false;   // the last compile printed "error"
     bool cmdState = false;        // carried from run to run in the settings; nothing else uses it
+    bool closePreviousMovie = false;  // opening a movie first asks the player started last to close
 
     // Composes the command line into `commandLine` and the hidden `textK`.
     std::string buildCommandLine();
@@ -70,6 +71,7 @@ private:
     const Services& services_;
     ProgramWindows& windows_;
     bool compiling_ = false;
+    unsigned playerStarts_ = 0;
 };
 
 }  // namespace korvel::ui

@@ -93,7 +93,15 @@ void Module1::openDroppedSwf(std::int16_t version, const std::string& path) {
 
 void Module1::startPlayer(std::int16_t version, const std::string& swfPath) {
     const std::string player = pipeline::fieldPath(windows_.form1(), pipeline::playerPathField(version));
-    if (const auto reason = services_.launcher.start(pipeline::commandLineWord(player) + " " + pipeline::commandLineWord(swfPath))) {
+    if (closePreviousMovie) services_.launcher.closeLastPlayer();
+    const unsigned playerStart = ++playerStarts_;
+    const auto showTrace = [this, playerStart, swfPath](const process::TraceLines& traced) {
+        // Quitting: nothing may bring a window back.
+        if (!windows_.form1.existing()) return;
+        windows_.frmDOSOutput().showTrace(playerStart, swfPath, traced);
+    };
+    const std::string commandLine = pipeline::commandLineWord(player) + " " + pipeline::commandLineWord(swfPath);
+    if (const auto reason = services_.launcher.startPlayer(commandLine, showTrace)) {
         services_.messages.show("The Flash Player could not be started: " + player + "\r\n" + *reason);
     }
 }

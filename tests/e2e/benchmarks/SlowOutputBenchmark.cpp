@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "benchmarks/BaselineProgram.h"
 #include "benchmarks/ReadyToCompile.h"
 #include "harness/CursorPlacement.h"
 #include "harness/Harness.h"
@@ -26,31 +27,9 @@ constexpr DWORD measuredMilliseconds = 30000;
 constexpr const char* compilerScript = "trickle 4500 10\n";
 
 // The raw reader running the compiler stand-in of `workspace` with its script; ended with the object.
-class RawReader {
-public:
-    explicit RawReader(const StandinWorkspace& workspace) {
-        std::wstring commandLine = L"\"" + besideThisProgram(L"pipe_reader.exe") + L"\" \"" +
-                                   win32::toWide(workspace.compilerPath()) + L"\"";
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION started{};
-        if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr,
-                           &startup, &started)) {
-            process_.reset(started.hProcess);
-            const win32::UniqueHandle thread(started.hThread);
-        }
-    }
-    ~RawReader() {
-        if (process_) TerminateProcess(process_.get(), 1);
-    }
-    RawReader(const RawReader&) = delete;
-    RawReader& operator=(const RawReader&) = delete;
-
-    HANDLE handle() const { return process_.get(); }
-
-private:
-    win32::UniqueHandle process_;
-};
+BaselineProgram rawReader(const StandinWorkspace& workspace) {
+    return BaselineProgram(L"pipe_reader.exe", L"\"" + win32::toWide(workspace.compilerPath()) + L"\"");
+}
 
 void endCompilers() {
     for (const DWORD id : processesNamed(L"mtasc.exe")) {
@@ -67,7 +46,7 @@ TEST(SlowOutputBenchmark, ThirtySecondsOfACompilerWritingOneByteEachTenMilliseco
     ASSERT_TRUE(placeCursorAt({GetSystemMetrics(SM_CXSCREEN) - 5, 5}));
 
     PostMessageW(findControl(ready.form1, "open7"), BM_CLICK, 0, 0);
-    const RawReader reader(ready.workspace);
+    const BaselineProgram reader = rawReader(ready.workspace);
     ASSERT_NE(reader.handle(), nullptr);
     // Korvel's compiler and the reader's: both write from now on.
     ASSERT_TRUE(waitUntil([] { return processesNamed(L"mtasc.exe").size() == 2; }));

@@ -32,8 +32,18 @@ public:
         if (failure) return {process::FileEditing::Outcome::Failed, *failure};
         return {};
     }
+    std::optional<std::string> startPlayer(const std::string& commandLine, process::TraceReceiver receive) override {
+        started.push_back(commandLine);
+        if (!failure) playerTrace = std::move(receive);
+        return failure;
+    }
+    void closeLastPlayer() override { closeRequests.push_back(started.size()); }
     std::vector<std::string> started;
     std::vector<std::string> edited;  // the files opened for editing
+    // Where the last started player's trace lines go, as the real launcher hands them on.
+    process::TraceReceiver playerTrace;
+    // Each request to close the last player: how many programs had been started then.
+    std::vector<size_t> closeRequests;
     std::optional<std::string> failure;  // the reason to report, when starting should fail
 };
 
