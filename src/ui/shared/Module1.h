@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/shared/ProgramWindows.h"
+#include "ui/shared/SaveWatch.h"
 #include "ui/shared/Services.h"
 
 namespace korvel::ui {
@@ -18,6 +19,9 @@ public:
     bool compileMode = false;     // true: compile before opening
     bool compileFailed = false;   // the last compile printed "error"
     bool cmdState = false;        // carried from run to run in the settings; nothing else uses it
+    // The switches of the menus, kept in the settings.
+    bool compileOnSave = false;       // a save of the sources runs the shortcut action
+    bool closePreviousMovie = false;  // opening a movie first closes the one opened before
 
     // Composes the command line into `commandLine` and the hidden `textK`.
     std::string buildCommandLine();
@@ -32,6 +36,13 @@ public:
     void openDroppedSwf(std::int16_t version, const std::string& path);
     // true selects open-only mode, false compile mode; swaps the visible buttons.
     void setCompileMode(bool openOnly);
+    // Each sets its switch and ticks its menu items.
+    void setCompileOnSave(bool on);
+    void setClosePreviousMovie(bool on);
+    // Compile on save follows the source and class path fields as they change.
+    void followSources() { saveWatch_.follow(compileOnSave); }
+    // The options window's save timer.
+    void saveTimerTick() { saveWatch_.tick(); }
 
     // Arms the main window's shortcut timer.
     void setTimer();
@@ -58,11 +69,13 @@ private:
     // with the focus in that field.
     void report(const std::string& message, int tab, const std::string& field);
     void startPlayer(std::int16_t version, const std::string& swfPath);
+    void showSwitches();
     bool compile();
 
     const Services& services_;
     ProgramWindows& windows_;
     bool compiling_ = false;
+    SaveWatch saveWatch_;
 };
 
 }  // namespace korvel::ui
