@@ -51,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(BothSwitches, SwitchItemsTest,
 TEST(SwitchItemsTest, BothMenusHoldTheSwitchesAndTheTraceLogCommand) {
     doubles::TestProgram test;
     for (Window* window : {&test.form1, static_cast<Window*>(&test.program.frmDOSOutput())}) {
-        EXPECT_EQ((*window)["compileOnSave"].text(), "Compile on save");
-        EXPECT_EQ((*window)["closePreviousMovie"].text(), "Close previous movie");
-        EXPECT_EQ((*window)["enableTraceLog"].text(), "Enable trace log of the debug player...");
+        EXPECT_EQ((*window)["compileOnSave"].text(), "Compile on sa&ve");
+        EXPECT_EQ((*window)["closePreviousMovie"].text(), "Close &previous movie");
+        EXPECT_EQ((*window)["enableTraceLog"].text(), "Enable &trace log of the debug player...");
     }
     EXPECT_EQ(test.form1["compileOnSave"].design().container, test.form1.design().systemMenu);
     EXPECT_EQ(test.program.frmDOSOutput()["compileOnSave"].design().container,
