@@ -25,7 +25,6 @@ protected:
     }
     void TearDown() override {
         korvel.reset();
-        DeleteFileW(win32::toWide(config).c_str());
         SetEnvironmentVariableW(L"USERPROFILE", savedProfile.c_str());
     }
     // Chooses the command from the options window's system menu; the message box it shows.

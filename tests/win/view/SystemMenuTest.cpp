@@ -34,6 +34,7 @@ protected:
 // A switch chosen from the options window's system menu turns and shows its tick there; turned
 // from the output window's menu, the system menu follows.
 TEST_F(SystemMenuTest, TheSwitchesShowTheirTicksInTheSystemMenu) {
+    app.program.module1.setClosePreviousMovie(true);  // as a stored setting turns it on at the load
     form1.show();
     pumpMessages();
     HWND window = windowNamed("Form1");
@@ -45,14 +46,16 @@ TEST_F(SystemMenuTest, TheSwitchesShowTheirTicksInTheSystemMenu) {
     ASSERT_GE(closePrevious, 0);
     EXPECT_GE(itemPosition(system, L"Enable &trace log of the debug player..."), 0);
     EXPECT_FALSE(ticked(system, compileOnSave));
+    EXPECT_TRUE(ticked(system, closePrevious));
 
     SendMessageW(window, WM_SYSCOMMAND, GetMenuItemID(system, compileOnSave), 0);
     EXPECT_TRUE(app.program.module1.compileOnSave);
     EXPECT_TRUE(ticked(system, compileOnSave));
-    EXPECT_FALSE(ticked(system, closePrevious));
 
     SendMessageW(window, WM_SYSCOMMAND, GetMenuItemID(system, closePrevious), 0);
-    EXPECT_TRUE(app.program.module1.closePreviousMovie);
+    EXPECT_FALSE(app.program.module1.closePreviousMovie);
+    EXPECT_FALSE(ticked(system, closePrevious));
+    SendMessageW(window, WM_SYSCOMMAND, GetMenuItemID(system, closePrevious), 0);
     EXPECT_TRUE(ticked(system, closePrevious));
 
     app.program.frmDOSOutput()["compileOnSave"].userClick();
