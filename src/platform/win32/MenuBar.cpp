@@ -39,7 +39,8 @@ void appendToSystemMenu(HWND handle, const ui::Window& window) {
             const UINT tick = item->checked() ? MF_CHECKED : MF_UNCHECKED;
             AppendMenuW(system, MF_STRING | tick, systemCommandOfItem(index), toWide(item->text()).c_str());
             // Found again by its control when its tick changes.
-            MENUITEMINFOW data{.cbSize = sizeof data, .fMask = MIIM_DATA, .dwItemData = reinterpret_cast<ULONG_PTR>(item)};
+            MENUITEMINFOW data{
+                .cbSize = sizeof data, .fMask = MIIM_DATA, .dwItemData = reinterpret_cast<ULONG_PTR>(item)};
             SetMenuItemInfoW(system, static_cast<UINT>(GetMenuItemCount(system) - 1), TRUE, &data);
         }
         ++index;
@@ -54,7 +55,8 @@ void tickSystemMenuItem(HWND handle, const ui::Control& item) {
         MENUITEMINFOW data{.cbSize = sizeof data, .fMask = MIIM_DATA};
         if (!GetMenuItemInfoW(system, static_cast<UINT>(position), TRUE, &data)) continue;
         if (data.dwItemData != reinterpret_cast<ULONG_PTR>(&item)) continue;
-        CheckMenuItem(system, static_cast<UINT>(position), MF_BYPOSITION | (item.checked() ? MF_CHECKED : MF_UNCHECKED));
+        const UINT tick = item.checked() ? MF_CHECKED : MF_UNCHECKED;
+        CheckMenuItem(system, static_cast<UINT>(position), MF_BYPOSITION | tick);
         return;
     }
 }

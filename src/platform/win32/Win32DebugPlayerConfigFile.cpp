@@ -9,7 +9,8 @@ namespace korvel::win32 {
 namespace {
 
 UniqueHandle openFile(const std::string& path, DWORD access, DWORD sharing, DWORD disposition) {
-    HANDLE file = CreateFileW(toWide(path).c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileW(toWide(path).c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     return UniqueHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 

@@ -25,8 +25,9 @@ struct FolderChanges {
     bool read() {
         overlapped = {};
         overlapped.hEvent = completion.get();
-        inFlight = ReadDirectoryChangesW(directory.get(), buffer.data(), static_cast<DWORD>(buffer.size() * sizeof(DWORD)),
-                                         TRUE, watchedChanges, nullptr, &overlapped, nullptr) != FALSE;
+        const auto bytes = static_cast<DWORD>(buffer.size() * sizeof(DWORD));
+        inFlight = ReadDirectoryChangesW(directory.get(), buffer.data(), bytes, TRUE, watchedChanges, nullptr,
+                                         &overlapped, nullptr) != FALSE;
         return inFlight;
     }
     // The system writes into the buffer until the read has ended.

@@ -18,7 +18,9 @@ void alsoRaise(std::function<void()>& event, std::function<void()> added) {
 
 void Form1::wireCompileOnSave() {
     const auto follow = [this] { module1_.followSources(); };
-    for (const char* field : {"textAs", "textPath1", "textPath2", "textPath3"}) alsoRaise((*this)[field].Change, follow);
+    for (const char* field : {"textAs", "textPath1", "textPath2", "textPath3"}) {
+        alsoRaise((*this)[field].Change, follow);
+    }
     alsoRaise((*this)["CheckPath"].Click, follow);
     (*this)["timerSaves"].Timer = [this] { module1_.saveTimerTick(); };
 }

@@ -33,9 +33,11 @@ void SaveWatch::follow(bool on) {
 }
 
 void SaveWatch::saved(const std::string& path) {
-    if (!pipeline::compilesOnSave(watched_, path)) return;
+    // A change that arrives once the options window has closed must not make it anew.
+    Window* form1 = windows_.form1.existing();
+    if (!form1 || !pipeline::compilesOnSave(watched_, path)) return;
     bursts_.saved(now());
-    windows_.form1()[saveTimer].setEnabled(true);
+    (*form1)[saveTimer].setEnabled(true);
 }
 
 void SaveWatch::tick() {

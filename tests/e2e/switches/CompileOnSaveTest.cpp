@@ -149,8 +149,8 @@ TEST_F(CompileOnSaveTest, BothSwitchesSurviveARestartAndShowInBothMenus) {
     workspace.setCompilerScript("");
     workspace.clearLog();
     saveSource("class Main { static function main() { trace(\"restarted\"); } }\n");
-    EXPECT_EQ(runsAfterASave(), (std::vector<std::string>{"compiler", playerCommandLine(workspace, 7, workspace.swfPath())}))
-        << "compile on save is on after the restart";
+    const std::vector<std::string> expected = {"compiler", playerCommandLine(workspace, 7, workspace.swfPath())};
+    EXPECT_EQ(runsAfterASave(), expected) << "compile on save is on after the restart";
 
     ASSERT_NO_FATAL_FAILURE(restart());
     EXPECT_EQ(listedSettings()["Settings\\compileOnSave"], "1");

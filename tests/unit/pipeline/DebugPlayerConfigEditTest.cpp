@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"a byte order mark before the key", bom + "TraceOutputFileEnable=1\r\n", true,
                  bom + "TraceOutputFileEnable=1\r\nErrorReportingEnable=1\r\n"},
         EditCase{"LF lines add LF lines", "MaxWarnings=0\nSuppressDebuggerExceptionDialogs=1\n", false,
-                 "MaxWarnings=0\nSuppressDebuggerExceptionDialogs=1\nTraceOutputFileEnable=1\nErrorReportingEnable=1\n"},
+                 "MaxWarnings=0\nSuppressDebuggerExceptionDialogs=1\n"
+                 "TraceOutputFileEnable=1\nErrorReportingEnable=1\n"},
         EditCase{"mixed line ends each kept", "A=1\r\nB=2\nC=3\r\n", false,
                  "A=1\r\nB=2\nC=3\r\nTraceOutputFileEnable=1\r\nErrorReportingEnable=1\r\n"},
         EditCase{"a last line without its end is ended first", "MaxWarnings=0", false,

@@ -112,5 +112,13 @@ TEST_F(CompileOnSaveTest, TurningItOffDropsAWaitingSave) {
     EXPECT_TRUE(test.compilerRuns.empty());
 }
 
+TEST_F(CompileOnSaveTest, ASaveAfterTheOptionsWindowClosedMakesNoWindowAnew) {
+    form["compileOnSave"].userClick();
+    form.close();
+    test.folderWatcher.raise(R"(C:\work\src\Main.as)");
+    EXPECT_EQ(test.program.form1.existing(), nullptr);
+    EXPECT_TRUE(test.compilerRuns.empty());
+}
+
 }  // namespace
 }  // namespace korvel::ui
