@@ -8,8 +8,7 @@
 namespace korvel::win32 {
 namespace {
 
-constexpr DWORD watchedChanges =
-    FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME;
+constexpr DWORD watchedChanges = FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_FILE_NAME;
 // Many saves at once fit; a burst beyond it loses its names, and the next save brings them anew.
 constexpr size_t bufferWords = 16 * 1024;
 
