@@ -14,7 +14,9 @@
 #include "platform/win32/Automation.h"
 #include "platform/win32/Win32Beeper.h"
 #include "platform/win32/Win32CommonDialogs.h"
+#include "platform/win32/Win32DebugPlayerConfigFile.h"
 #include "platform/win32/Win32FileExistence.h"
+#include "platform/win32/Win32FolderWatcher.h"
 #include "platform/win32/Win32TextDialog.h"
 #include "platform/win32/Win32View.h"
 #include "platform/win32/Win32WorkingFolder.h"
@@ -44,9 +46,11 @@ struct InProcessProgram {
     } instanceClaim;
     win32::Win32TextDialog textDialog;
     const win32::Win32WorkingFolder workingFolder;
+    win32::Win32FolderWatcher folderWatcher{applicationWindow.handle()};
+    win32::Win32DebugPlayerConfigFile debugPlayerConfig;
     ui::Services services{messages, settings, launcher,
                           [this] { return std::make_unique<process::PipeDOSOutputs>(messages); }, dialogs, beeper,
-                          files, instanceClaim, textDialog, workingFolder};
+                          files, instanceClaim, textDialog, workingFolder, folderWatcher, debugPlayerConfig};
     app::Program program{&view, services};
 };
 

@@ -16,7 +16,9 @@
 #include "platform/win32/MessageLoop.h"
 #include "platform/win32/Win32Beeper.h"
 #include "platform/win32/Win32CommonDialogs.h"
+#include "platform/win32/Win32DebugPlayerConfigFile.h"
 #include "platform/win32/Win32FileExistence.h"
+#include "platform/win32/Win32FolderWatcher.h"
 #include "platform/win32/Win32MessageBox.h"
 #include "platform/win32/Win32TextDialog.h"
 #include "platform/win32/Win32View.h"
@@ -72,14 +74,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int) {
     win32::Win32InstanceClaim instanceClaim(handOff, applicationWindow);
     win32::Win32TextDialog textDialog;
     const win32::Win32WorkingFolder workingFolder;
+    win32::Win32FolderWatcher folderWatcher(applicationWindow.handle());
+    win32::Win32DebugPlayerConfigFile debugPlayerConfig;
     // A run keeps the windows answering, handling their messages as the message loop does.
     const auto makeRunner = [&messages, &view] {
         auto runner = std::make_unique<process::PipeDOSOutputs>(messages);
         runner->KeepAnswering = [&view] { return win32::handleWaitingMessages(view); };
         return runner;
     };
-    const ui::Services services{messages, settingsStore, launcher,      makeRunner, dialogs,
-                                beeper,   files,         instanceClaim, textDialog, workingFolder};
+    const ui::Services services{messages,   settingsStore, launcher,      makeRunner,    dialogs,
+                                beeper,     files,         instanceClaim, textDialog,    workingFolder,
+                                folderWatcher, debugPlayerConfig};
     app::Program program(&view, services);
     applicationWindow.HandOffKey = [&view](int keyCode) { view.receiveHandedOverKey(keyCode); };
     applicationWindow.HandOffPath = [&view, &program](const std::string& path) {

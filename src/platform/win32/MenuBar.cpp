@@ -36,9 +36,28 @@ void appendToSystemMenu(HWND handle, const ui::Window& window) {
     size_t index = 0;
     for (const ui::Control* item : window.controls()) {
         if (item->kind() == ui::ControlKind::MenuItem && item->design().container == menu) {
-            AppendMenuW(system, MF_STRING, systemCommandOfItem(index), toWide(item->text()).c_str());
+            const UINT tick = item->checked() ? MF_CHECKED : MF_UNCHECKED;
+            AppendMenuW(system, MF_STRING | tick, systemCommandOfItem(index), toWide(item->text()).c_str());
+            // Found again by its control when its tick changes.
+            MENUITEMINFOW data{
+                .cbSize = sizeof data, .fMask = MIIM_DATA, .dwItemData = reinterpret_cast<ULONG_PTR>(item)};
+            SetMenuItemInfoW(system, static_cast<UINT>(GetMenuItemCount(system) - 1), TRUE, &data);
         }
         ++index;
+    }
+}
+
+void tickSystemMenuItem(HWND handle, const ui::Control& item) {
+    if (item.design().container != item.owner().design().systemMenu) return;
+    HMENU system = GetSystemMenu(handle, FALSE);
+    const int count = system ? GetMenuItemCount(system) : 0;
+    for (int position = 0; position < count; ++position) {
+        MENUITEMINFOW data{.cbSize = sizeof data, .fMask = MIIM_DATA};
+        if (!GetMenuItemInfoW(system, static_cast<UINT>(position), TRUE, &data)) continue;
+        if (data.dwItemData != reinterpret_cast<ULONG_PTR>(&item)) continue;
+        const UINT tick = item.checked() ? MF_CHECKED : MF_UNCHECKED;
+        CheckMenuItem(system, static_cast<UINT>(position), MF_BYPOSITION | tick);
+        return;
     }
 }
 

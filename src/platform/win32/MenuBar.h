@@ -22,6 +22,8 @@ UniqueMenu makePopupMenu(const ui::Window& window, const ui::Control& menu, UINT
 // Appends the items of the window's system menu design, after a separator, to its system menu.
 // Their commands are those of `systemCommandOfItem`: the system keeps the low four bits.
 void appendToSystemMenu(HWND handle, const ui::Window& window);
+// Shows the tick of an item of the window's system menu design as the item's value stands.
+void tickSystemMenuItem(HWND handle, const ui::Control& item);
 // The index among the window's controls of the item a WM_SYSCOMMAND chose, or none for the
 // system's own commands.
 std::optional<size_t> itemOfSystemCommand(WPARAM command);

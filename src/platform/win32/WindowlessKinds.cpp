@@ -1,5 +1,7 @@
 #include "platform/win32/NativeKinds.h"
 
+#include "platform/win32/MenuBar.h"
+
 namespace korvel::win32 {
 namespace {
 
@@ -23,11 +25,13 @@ class MenuKind final : public NativeKind {};
 
 class MenuItemKind final : public NativeKind {
 public:
-    // An item of the menu bar shows its tick; a context menu is made with its ticks each time.
+    // An item of the menu bar or the system menu shows its tick; a context menu is made with its
+    // ticks each time.
     void mirror(NativeControl& native, ui::ControlProperty property) const override {
         if (property != ui::ControlProperty::Value) return;
         const UINT tick = native.model->checked() ? MF_CHECKED : MF_UNCHECKED;
         CheckMenuItem(GetMenu(native.window), native.id, MF_BYCOMMAND | tick);
+        tickSystemMenuItem(native.window, *native.model);
     }
     void command(NativeControl& native, UINT code) const override {
         if (code == 0) native.model->userClick();  // 0: from a menu, 1: from an accelerator

@@ -5,6 +5,7 @@
 #include "ui/shared/Module1.h"
 #include "ui/shared/PlayerButtons.h"
 #include "ui/shared/Services.h"
+#include "ui/shared/SwitchItems.h"
 
 namespace korvel::ui {
 
@@ -30,6 +31,9 @@ Form1::Form1(WindowHost* host, const Services& services, Module1& module1, Progr
     wireDropTargets();
     wireSwfHeader();
     wirePlayerButtons(*this, module1_);
+    wireSwitchItems(*this, module1_, services_);
+    // Last: it adds to the handlers of fields wired before.
+    wireCompileOnSave();
 }
 
 void Form1::onLoad() {

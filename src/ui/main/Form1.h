@@ -38,6 +38,7 @@ private:
     void wireFileChoosers();
     void wireDropTargets();
     void wireSwfHeader();
+    void wireCompileOnSave();
 
     void updateSwfMode();
     void pickColour();

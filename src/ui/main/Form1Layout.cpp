@@ -230,6 +230,13 @@ std::vector<ControlDesign> makeLayout() {
         {.name = systemMenu, .kind = K::Menu, .visible = false},
         {.name = "editorCommandLine", .kind = K::MenuItem, .caption = "&Editor command line...",
          .container = systemMenu},
+        {.name = "compileOnSave", .kind = K::MenuItem, .caption = "Compile on sa&ve", .container = systemMenu},
+        {.name = "closePreviousMovie", .kind = K::MenuItem, .caption = "Close &previous movie",
+         .container = systemMenu},
+        {.name = "enableTraceLog", .kind = K::MenuItem, .caption = "Enable &trace log of the debug player...",
+         .container = systemMenu},
+        // Ticks only while a save waits for compile on save.
+        {.name = "timerSaves", .kind = K::Timer, .enabled = false, .visible = false, .interval = 50},
     };
     return layout;
 }

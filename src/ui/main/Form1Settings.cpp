@@ -16,8 +16,19 @@ namespace {
 
 using settings::SettingKind;
 
-// What a key restores besides a field: a window's edge, the compile mode or the carried flag.
-enum class Restores { Field, PlayerPath, MainEdge, BarEdge, OutputEdge, CompileState, CmdState };
+// What a key restores besides a field: a window's edge, the compile mode, the carried flag or a
+// switch of the menus.
+enum class Restores {
+    Field,
+    PlayerPath,
+    MainEdge,
+    BarEdge,
+    OutputEdge,
+    CompileState,
+    CmdState,
+    CompileOnSave,
+    ClosePreviousMovie
+};
 
 struct Form1Setting {
     settings::SettingKey key;
@@ -88,6 +99,9 @@ const std::vector<Form1Setting>& form1Settings() {
         field(options, "group", K::Check, "checkGroup", 13, 38),
         field(options, "keep", K::Check, "checkKeep", 13, 39),
         field(options, "msvc", K::Check, "checkMsvc", 13, 40),
+        // After the source and class path fields, which compile on save watches.
+        {{options, "compileOnSave", K::Flag}, Restores::CompileOnSave, nullptr, WindowEdge::Left, 14, 41},
+        {{options, "closePreviousMovie", K::Flag}, Restores::ClosePreviousMovie, nullptr, WindowEdge::Left, 14, 42},
     };
     return table;
 }
@@ -171,6 +185,12 @@ void Form1::loadSettings() {
             case Restores::CmdState:
                 module1_.cmdState = text && settings::storedNumber(*text) == 1;
                 break;
+            case Restores::CompileOnSave:
+                module1_.setCompileOnSave(text && settings::storedNumber(*text) == 1);
+                break;
+            case Restores::ClosePreviousMovie:
+                module1_.setClosePreviousMovie(text && settings::storedNumber(*text) == 1);
+                break;
         }
     }
 }
@@ -213,6 +233,12 @@ void Form1::saveSettings() {
                 break;
             case Restores::CmdState:
                 text = module1_.cmdState ? "1" : "0";
+                break;
+            case Restores::CompileOnSave:
+                text = module1_.compileOnSave ? "1" : "0";
+                break;
+            case Restores::ClosePreviousMovie:
+                text = module1_.closePreviousMovie ? "1" : "0";
                 break;
             case Restores::OutputEdge:
                 continue;

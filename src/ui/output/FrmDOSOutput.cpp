@@ -9,6 +9,7 @@
 #include "ui/output/FrmDOSOutputLayout.h"
 #include "ui/shared/Module1.h"
 #include "ui/shared/Services.h"
+#include "ui/shared/SwitchItems.h"
 #include "ui/shared/WindowEdges.h"
 
 namespace korvel::ui {
@@ -50,6 +51,7 @@ FrmDOSOutput::FrmDOSOutput(WindowHost* host, const Services& services, Module1& 
     txtOutputs_.Change = [this] { followTheEnd(); };
     wireTextSizes();
     wireErrorLinks();
+    wireSwitchItems(*this, module1_, services_);
 }
 
 FrmDOSOutput::~FrmDOSOutput() = default;

@@ -34,6 +34,9 @@ const std::vector<ControlDesign>& frmDOSOutputLayout() {
         menuItem(contextMenu, "openInEditor", "&Open in editor"),
         menuItem(contextMenu, "editorCommandLine", "&Editor command line..."),
         menuItem(contextMenu, "copyOutput", "&Copy", EditCommand::Copy),
+        menuItem(contextMenu, "compileOnSave", "Compile on sa&ve"),
+        menuItem(contextMenu, "closePreviousMovie", "Close &previous movie"),
+        menuItem(contextMenu, "enableTraceLog", "Enable &trace log of the debug player..."),
     };
     return layout;
 }

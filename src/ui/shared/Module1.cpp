@@ -3,10 +3,12 @@
 #include "pipeline/CommandLine.h"
 #include "pipeline/InputChecks.h"
 #include "ui/shared/PlayerButtons.h"
+#include "ui/shared/SwitchItems.h"
 
 namespace korvel::ui {
 
-Module1::Module1(const Services& services, ProgramWindows& windows) : services_(services), windows_(windows) {}
+Module1::Module1(const Services& services, ProgramWindows& windows)
+    : services_(services), windows_(windows), saveWatch_(services, windows, *this) {}
 
 std::string Module1::buildCommandLine() {
     Window& form = windows_.form1();
@@ -27,6 +29,22 @@ void Module1::setCompileMode(bool openOnly) {
     showPlayerButtons(windows_.miniBar(), openOnly);
     showPlayerButtons(windows_.form1(), openOnly);
     compileMode = !openOnly;
+}
+
+void Module1::setCompileOnSave(bool on) {
+    compileOnSave = on;
+    showSwitches();
+    followSources();
+}
+
+void Module1::setClosePreviousMovie(bool on) {
+    closePreviousMovie = on;
+    showSwitches();
+}
+
+void Module1::showSwitches() {
+    tickSwitchItems(windows_.form1(), *this);
+    if (Window* output = windows_.frmDOSOutput.existing()) tickSwitchItems(*output, *this);
 }
 
 }  // namespace korvel::ui

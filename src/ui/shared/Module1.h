@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/shared/ProgramWindows.h"
+#include "ui/shared/SaveWatch.h"
 #include "ui/shared/Services.h"
 
 namespace korvel::ui {
@@ -19,6 +20,8 @@ public:
     bool compileMode = false;     // true: compile before opening
     bool compileFailed = false;   // the last compile printed "error"
     bool cmdState = false;        // carried from run to run in the settings; nothing else uses it
+    // The switches of the menus, kept in the settings.
+    bool compileOnSave = false;       // a save of the sources runs the shortcut action
     bool closePreviousMovie = false;  // opening a movie first asks the player started last to close
 
     // Composes the command line into `commandLine` and the hidden `textK`.
@@ -34,6 +37,13 @@ public:
     void openDroppedSwf(std::int16_t version, const std::string& path);
     // true selects open-only mode, false compile mode; swaps the visible buttons.
     void setCompileMode(bool openOnly);
+    // Each sets its switch and ticks its menu items.
+    void setCompileOnSave(bool on);
+    void setClosePreviousMovie(bool on);
+    // Compile on save follows the source and class path fields as they change.
+    void followSources() { saveWatch_.follow(compileOnSave); }
+    // The options window's save timer.
+    void saveTimerTick() { saveWatch_.tick(); }
 
     // Arms the main window's shortcut timer.
     void setTimer();
@@ -66,12 +76,14 @@ private:
     void startPlayer(std::int16_t version, const std::string& swfPath);
     // The player version chosen for the shortcut action, or nothing when none is chosen.
     std::optional<std::int16_t> shortcutPlayer() const;
+    void showSwitches();
     bool compile();
 
     const Services& services_;
     ProgramWindows& windows_;
     bool compiling_ = false;
     unsigned playerStarts_ = 0;
+    SaveWatch saveWatch_;
 };
 
 }  // namespace korvel::ui

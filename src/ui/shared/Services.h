@@ -5,7 +5,9 @@
 
 #include "platform/Beeper.h"
 #include "platform/CommonDialogs.h"
+#include "platform/DebugPlayerConfigFile.h"
 #include "platform/FileExistence.h"
+#include "platform/FolderWatcher.h"
 #include "platform/InstanceClaim.h"
 #include "platform/MessageBoxService.h"
 #include "platform/TextDialog.h"
@@ -28,6 +30,8 @@ struct Services {
     platform::InstanceClaim& instanceClaim;
     platform::TextDialog& textDialog;
     const platform::WorkingFolder& workingFolder;
+    platform::FolderWatcher& folderWatcher;
+    platform::DebugPlayerConfigFile& debugPlayerConfig;
 };
 
 }  // namespace korvel::ui

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ChooserFiles.h"
 #include "harness/CommonDialogs.h"
 #include "harness/Harness.h"
@@ -21,7 +24,7 @@ struct ChooserCase {
     int tab;
     const char* enabler;     // clicked first, as the button is off until then; null: none
     const char* title;       // the dialog's caption
-    const char* fileType;    // the one entry of its file type list
+    std::vector<std::string> fileTypes;  // its file type list
     const char* startsIn;    // its "Look in" box; null: wherever the platform's memory of the last folder says
     const char* chosen;      // inside the workspace
     const char* inputError;  // a compile's report while the field is wrong; null: no compile input
@@ -74,7 +77,7 @@ TEST_P(FileChooserTest, ShowsItsDialogAndWritesTheChosenPathWhole) {
     HWND dialog = openDialog(chooser.button);
     ASSERT_NE(dialog, nullptr) << "no dialog owned by the options window";
     EXPECT_EQ(windowText(dialog), chooser.title);
-    EXPECT_EQ(comboBoxItems(fileTypeList(dialog)), std::vector<std::string>{chooser.fileType});
+    EXPECT_EQ(comboBoxItems(fileTypeList(dialog)), chooser.fileTypes);
     if (chooser.startsIn) {
         EXPECT_EQ(windowText(folderList(dialog)), chooser.startsIn);
     }
@@ -115,30 +118,33 @@ constexpr const char* noTarget = "Please enter correct path to target SWF file!"
 
 INSTANTIATE_TEST_SUITE_P(
     EveryBrowseButton, FileChooserTest,
-    ::testing::Values(ChooserCase{"mtascFind", "Text1", 0, nullptr, "MTASC Compiler", "MTASC Compiler (mtasc.exe)",
+    ::testing::Values(ChooserCase{"mtascFind", "Text1", 0, nullptr, "MTASC Compiler", {"MTASC Compiler (mtasc.exe)"},
                                   driveC, R"(mtasc\mtasc.exe)", "Please enter correct path to mttasc.exe!",
                                   R"(mtasc\mtasc)", R"(mtasc\mtasc.exe)"},
-                      ChooserCase{"asFind", "textAs", 0, nullptr, "Choose AS Source File", "ActionScript File (*.as)",
+                      ChooserCase{"asFind", "textAs", 0, nullptr, "Choose AS Source File", {"ActionScript File (*.as)"},
                                   driveC, "Main.as", "Please enter correct path to ActionScript source file!", "Main",
                                   "Main"},
                       // A file yet to be made: an existing one brings up the overwrite question.
-                      ChooserCase{"swfSave", "textSwfSave", 0, nullptr, "Save As", "SWF-Datei (*.swf)", nullptr,
+                      ChooserCase{"swfSave", "textSwfSave", 0, nullptr, "Save As", {"SWF-Datei (*.swf)"}, nullptr,
                                   "new movie.swf", noTarget, "new movie", "new movie.swf"},
-                      ChooserCase{"swfFind", "textSwfFind", 0, "Option1", "Choose SWF File", "SWF-Datei (*.swf)",
+                      ChooserCase{"swfFind", "textSwfFind", 0, "Option1", "Choose SWF File", {"SWF-Datei (*.swf)"},
                                   nullptr, "clip.swf", noTarget, "clip", "clip.swf"},
-                      ChooserCase{"noCompileFind", "textNoCompile", 3, nullptr, "Open Swf File", "SWF-Datei (*.swf)",
+                      ChooserCase{"noCompileFind", "textNoCompile", 3, nullptr, "Open Swf File", {"SWF-Datei (*.swf)"},
                                   nullptr, "clip.swf", nullptr, "clip", "clip.swf"},
-                      ChooserCase{"player6Find", "textPlayer6", 3, nullptr, "FlashPlayer 6", "FlashPlayer (*.exe)",
+                      ChooserCase{"player6Find", "textPlayer6", 3, nullptr, "FlashPlayer 6",
+                                  {"FlashPlayer (*.exe)", "Programs (*.exe)"},
                                   nullptr, R"(Flash 6\SAFlashPlayer.exe)", nullptr, R"(Flash 6\SAFlashPlayer)",
                                   R"(Flash 6\SAFlashPlayer.exe)"},
                       ChooserCase{"player7Find", "textPlayer7", 3, nullptr, "FlashPlayer 7",
-                                  "FlashPlayer (SAFlashPlayer.exe)", nullptr, R"(Flash 7\SAFlashPlayer.exe)", nullptr,
+                                  {"FlashPlayer (SAFlashPlayer.exe)", "Programs (*.exe)"}, nullptr,
+                                  R"(Flash 7\SAFlashPlayer.exe)", nullptr,
                                   R"(Flash 7\SAFlashPlayer)", R"(Flash 7\SAFlashPlayer.exe)"},
                       ChooserCase{"player8Find", "textPlayer8", 3, nullptr, "FlashPlayer 8",
-                                  "FlashPlayer (SAFlashPlayer.exe)", nullptr, R"(Flash 8\SAFlashPlayer.exe)", nullptr,
+                                  {"FlashPlayer (SAFlashPlayer.exe)", "Programs (*.exe)"}, nullptr,
+                                  R"(Flash 8\SAFlashPlayer.exe)", nullptr,
                                   R"(Flash 8\SAFlashPlayer)", R"(Flash 8\SAFlashPlayer.exe)"},
                       ChooserCase{"exclude", "textExclude", 1, "checkExclude", "Open Exclude File",
-                                  "Exclude File (*.*)", nullptr, "exclude list.txt", nullptr, "exclude list",
+                                  {"Exclude File (*.*)"}, nullptr, "exclude list.txt", nullptr, "exclude list",
                                   "exclude list"}),
     test_support::NameFromDescription{});
 

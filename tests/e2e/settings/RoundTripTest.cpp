@@ -93,6 +93,9 @@ SettingsListing everythingListed(const StandinWorkspace& workspace, const TwipsP
         {"Settings\\group", "1"},
         {"Settings\\keep", "1"},
         {"Settings\\msvc", "1"},
+        // Left off here: the menus turn them (tests/e2e/switches).
+        {"Settings\\compileOnSave", "0"},
+        {"Settings\\closePreviousMovie", "0"},
     };
 }
 

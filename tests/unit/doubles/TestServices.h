@@ -176,6 +176,38 @@ public:
     std::string folder = R"(C:\work)";
 };
 
+// Holds the folders it was last told to watch; a test raises their changes.
+class RecordingFolderWatcher : public platform::FolderWatcher {
+public:
+    void watch(const std::vector<std::string>& folders, Changed changed) override {
+        watched = folders;
+        changed_ = std::move(changed);
+        ++watches;
+    }
+    void raise(const std::string& path) const {
+        if (changed_) changed_(path);
+    }
+    std::vector<std::string> watched;
+    int watches = 0;
+
+private:
+    Changed changed_;
+};
+
+// An mm.cfg held in memory: none until written, or as a test sets it.
+class MemoryDebugPlayerConfig : public platform::DebugPlayerConfigFile {
+public:
+    std::string path() const override { return R"(C:\users\dev\mm.cfg)"; }
+    std::optional<std::string> read() const override { return bytes; }
+    bool write(const std::string& written) override {
+        if (!writable) return false;
+        bytes = written;
+        return true;
+    }
+    std::optional<std::string> bytes;
+    bool writable = true;
+};
+
 // Records each time the program gave up being the running instance, with what `moment` says then.
 class RecordingInstanceClaim : public platform::InstanceClaim {
 public:
@@ -205,11 +237,14 @@ struct TestProgram {
     KnownFiles files;
     ScriptedTextDialog textDialog;
     FixedWorkingFolder workingFolder;
+    RecordingFolderWatcher folderWatcher;
+    MemoryDebugPlayerConfig debugPlayerConfig;
     // When it gave up: after how many settings writes.
     RecordingInstanceClaim instance{[this] { return settings.writes().size(); }};
     ui::Services services{messages, settings, launcher,
                           [this] { return std::make_unique<ScriptedDOSOutputs>(messages, nextRun, compilerRuns); },
-                          dialogs, beeper, files, instance, textDialog, workingFolder};
+                          dialogs, beeper, files, instance, textDialog, workingFolder, folderWatcher,
+                          debugPlayerConfig};
     app::Program program{nullptr, services};
     ui::Window& form1 = program.form1();
 };

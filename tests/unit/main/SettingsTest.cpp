@@ -91,6 +91,8 @@ void changeEverything(Window& form) {
     form["Combo1"].userSetListIndex(0);
     form["comboPlayer"].userSetListIndex(2);
     form["checkNoCompile"].userClick();
+    form["compileOnSave"].userClick();
+    form["closePreviousMovie"].userClick();
     form.setLeft(-19);
     form.setTop(90);
 }
@@ -136,9 +138,11 @@ const std::vector<StoredText> everythingWritten = {
     {"Settings", "group", "1"},
     {"Settings", "keep", "1"},
     {"Settings", "msvc", "1"},
+    {"Settings", "compileOnSave", "1"},
+    {"Settings", "closePreviousMovie", "1"},
 };
 
-TEST(SaveTest, ClosingWritesTheFortyKeysInOrderWithTheTextsAsShown) {
+TEST(SaveTest, ClosingWritesTheFortyTwoKeysInOrderWithTheTextsAsShown) {
     doubles::TestProgram test;
     changeEverything(test.form1);
     test.form1.close();
@@ -151,11 +155,11 @@ TEST(SaveTest, ClosingTheBarWritesOnceAndTheOutputWindowWritesItsOwnFiveKeys) {
     test.program.frmDOSOutput()["gross"].userClick();
     test.program.miniBar().close();
     const std::vector<StoredText>& writes = test.settings.writes();
-    ASSERT_EQ(writes.size(), 45u);
-    EXPECT_EQ(writes[40], (StoredText{"Position", "x3", "-5000"}));
-    EXPECT_EQ(writes[42].key, "width3");
-    EXPECT_EQ(writes[43].key, "height3");
-    EXPECT_EQ(writes[44], (StoredText{"Settings", "textSize3", "12"}));
+    ASSERT_EQ(writes.size(), 47u);
+    EXPECT_EQ(writes[42], (StoredText{"Position", "x3", "-5000"}));
+    EXPECT_EQ(writes[44].key, "width3");
+    EXPECT_EQ(writes[45].key, "height3");
+    EXPECT_EQ(writes[46], (StoredText{"Settings", "textSize3", "12"}));
 }
 
 TEST(RoundTripTest, WhatOneRunWritesTheNextRunRestores) {
@@ -199,6 +203,14 @@ TEST(RoundTripTest, WhatOneRunWritesTheNextRunRestores) {
     EXPECT_EQ((*second.program.frmDOSOutput.existing())["txtOutputs"].fontSize(), 10.0);
     EXPECT_TRUE((*second.program.frmDOSOutput.existing())["mittel"].checked());
     EXPECT_EQ(second.program.module1.inputState, 0);
+    EXPECT_TRUE(second.program.module1.compileOnSave);
+    EXPECT_TRUE(second.program.module1.closePreviousMovie);
+    for (Window* window : {&form, static_cast<Window*>(second.program.frmDOSOutput.existing())}) {
+        EXPECT_TRUE((*window)["compileOnSave"].checked()) << window->name();
+        EXPECT_TRUE((*window)["closePreviousMovie"].checked()) << window->name();
+    }
+    EXPECT_EQ(second.folderWatcher.watched, (std::vector<std::string>{R"(C:\w)", R"(C:\w\classes)"}))
+        << "compile on save watches the restored fields";
 }
 
 struct StoredCase {
@@ -247,7 +259,13 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"compile state 0 starts compiling", {{"Settings", "compileState", "0"}}, "checkNoCompile", 0},
         StoredCase{"compile state 2 starts compiling", {{"Settings", "compileState", "2"}}, "checkNoCompile", 0},
         StoredCase{"compile state that is no number starts compiling", {{"Settings", "compileState", "on"}},
-                   "checkNoCompile", 0}),
+                   "checkNoCompile", 0},
+        StoredCase{"compile on save 1 is on", {{"Settings", "compileOnSave", "1"}}, "compileOnSave", 1},
+        StoredCase{"compile on save 0 is off", {{"Settings", "compileOnSave", "0"}}, "compileOnSave", 0},
+        StoredCase{"compile on save 2 is off", {{"Settings", "compileOnSave", "2"}}, "compileOnSave", 0},
+        StoredCase{"close previous movie 1 is on", {{"Settings", "closePreviousMovie", "1"}}, "closePreviousMovie", 1},
+        StoredCase{"close previous movie that is no number is off", {{"Settings", "closePreviousMovie", "yes"}},
+                   "closePreviousMovie", 0}),
     test_support::NameFromDescription{});
 
 TEST(StoredValueTest, TheBarAndTheOutputWindowTakeAnyStoredPlace) {
@@ -286,7 +304,7 @@ std::vector<StoredText> randomStore(std::mt19937& random) {
         {"Settings", "main"}, {"Settings", "cp"}, {"Settings", "cp1"}, {"Settings", "player"},
         {"Settings", "version"}, {"Settings", "exclude"}, {"Settings", "compileState"}, {"Settings", "cmdState"},
         {"Settings", "playerShortCut"}, {"Settings", "trace"}, {"Settings", "width3"}, {"Settings", "height3"},
-        {"Settings", "textSize3"}};
+        {"Settings", "textSize3"}, {"Settings", "compileOnSave"}, {"Settings", "closePreviousMovie"}};
     static const std::vector<std::string> texts = {"",    "0",   "1",   "2",       "3",     "-1",     "-20",  "10",
                                                    "-19", "7",   " ",   "(leer)",  "FFFFFF", "12.5",  "1e3",
                                                    "abc", "\xff", "99999999999", "-2147483648", "0x10", "GGHHII"};

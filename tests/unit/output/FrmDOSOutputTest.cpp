@@ -84,6 +84,8 @@ protected:
     doubles::RecordingInstanceClaim instance;
     doubles::ScriptedTextDialog textDialog;
     doubles::FixedWorkingFolder workingFolder;
+    doubles::RecordingFolderWatcher folderWatcher;
+    doubles::MemoryDebugPlayerConfig debugPlayerConfig;
     ui::Services services{messages, settings, launcher,
                           [this]() -> std::unique_ptr<process::DOSOutputs> {
                               if (failure) {
@@ -91,7 +93,8 @@ protected:
                               }
                               return std::make_unique<doubles::ScriptedDOSOutputs>(messages, nextRun, runs);
                           },
-                          dialogs, beeper, files, instance, textDialog, workingFolder};
+                          dialogs, beeper, files, instance, textDialog, workingFolder, folderWatcher,
+                          debugPlayerConfig};
     app::Program program{nullptr, services};
 };
 
