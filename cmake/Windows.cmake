@@ -27,7 +27,14 @@ add_win32_library(korvel_win32_base src/platform/win32/base user32 kernel32)
 add_win32_library(korvel_process_win32 src/process/win32 korvel_win32_base korvel_core
                   korvel_delay_loaded_shell32 korvel_delay_loaded_shlwapi)
 add_win32_library(korvel_settings_win32 src/settings/win32 korvel_win32_base advapi32)
-add_win32_library(korvel_artwork src/platform/win32/artwork korvel_win32_base korvel_core gdi32)
+add_win32_library(korvel_artwork src/platform/win32/artwork korvel_win32_base user32)
+# The icons it loads come with it: every program that links it carries them in its resources,
+# compiled once and again when a rendered icon changes.
+add_library(korvel_icons OBJECT res/Artwork.rc)
+file(GLOB icons CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/icons/*.ico)
+set_source_files_properties(res/Artwork.rc PROPERTIES OBJECT_DEPENDS "${icons}")
+target_link_libraries(korvel_artwork INTERFACE $<TARGET_OBJECTS:korvel_icons>)
+add_dependencies(korvel_artwork korvel_icons)
 
 file(GLOB view_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/win32/*.cpp
      ${CMAKE_SOURCE_DIR}/src/app/win32/*.cpp)
@@ -37,7 +44,14 @@ target_link_libraries(korvel_win32 PUBLIC korvel_core korvel_win32_base korvel_p
                       korvel_settings_win32 korvel_artwork korvel_delay_loaded_comdlg32 korvel_delay_loaded_comctl32
                       korvel_delay_loaded_uxtheme korvel_delay_loaded_ole32 uuid korvel_delay_loaded_shell32 gdi32 user32)
 
+# The version resource and the manifest carry the one version number of project().
+set(generated_resources ${CMAKE_BINARY_DIR}/generated)
+configure_file(res/Version.h.in ${generated_resources}/KorvelVersion.h @ONLY)
+configure_file(res/Korvel.manifest.in ${generated_resources}/Korvel.manifest @ONLY)
 add_executable(Korvel WIN32 src/app/win32/WinMain.cpp res/Korvel.rc)
+target_include_directories(Korvel PRIVATE ${generated_resources})
+set_source_files_properties(res/Korvel.rc PROPERTIES OBJECT_DEPENDS
+                            "${generated_resources}/KorvelVersion.h;${generated_resources}/Korvel.manifest")
 target_link_libraries(Korvel PRIVATE korvel_win32)
 if(MINGW)
   # Release builds carry no symbols: they are most of the file and nobody debugs a release.

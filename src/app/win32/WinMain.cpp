@@ -48,9 +48,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     std::optional<win32::OleSession> ole;
     win32::ApplicationWindow applicationWindow(instance, app::applicationWindowClass, handOff.applicationTitle());
     startupTimes.mark("application window");
-    // Drawn while the options window is made. Not sooner: the drawing's first calls to the system
-    // would wait, and make the first window wait, while the system sets up the display.
-    win32::drawPicturesAhead(pictures);
     win32::Win32View view(instance, applicationWindow.handle(), pictures, &startupTimes);
     view.afterFirstFrame([&ole] { ole.emplace(); });
     startupTimes.mark("window classes");

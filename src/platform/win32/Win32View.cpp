@@ -23,17 +23,9 @@ Win32View::Win32View(HINSTANCE instance, HWND applicationWindow, PictureIcons& p
     OutputTextView::registerClass(instance);
 }
 
-void drawPicturesAhead(PictureIcons& pictures) {
-    using ui::Picture;
-    const int picturePixels = designedPicturePixels(screenDpi());
-    std::vector<PictureIcons::Drawing> plan{{std::nullopt, smallWindowIconPixels}};
-    for (const Picture picture : {Picture::CompileAndOpen6, Picture::CompileAndOpen7, Picture::CompileAndOpen8,
-                                  Picture::SwitchWindows, Picture::OpenOnly6, Picture::OpenOnly7, Picture::OpenOnly8}) {
-        plan.push_back({picture, picturePixels});
-    }
-    // Only the task switcher shows the big one, and not in the first frame.
-    plan.push_back({std::nullopt, bigWindowIconPixels});
-    pictures.drawAhead(plan);
+HICON Win32View::windowIcon(int pixelsAt96Dpi) {
+    // As the system sizes the icons it shows, scaled to the system DPI the program is aware of.
+    return pictures_.windowIcon(MulDiv(pixelsAt96Dpi, screenDpi(), 96));
 }
 
 void Win32View::attach(ui::Window& window) {

@@ -26,7 +26,8 @@ public:
 
     HINSTANCE instance() const { return instance_; }
     HWND applicationWindow() const { return applicationWindow_; }
-    HICON windowIcon(int pixelSize) { return pictures_.windowIcon(pixelSize); }
+    // The program's icon at `pixelsAt96Dpi` scaled to the screen's DPI.
+    HICON windowIcon(int pixelsAt96Dpi);
     PictureIcons& pictures() { return pictures_; }
     void windowDestroyed(NativeWindow& window);
     void markStartup(const char* reached) {
@@ -64,12 +65,9 @@ private:
     int openWindows_ = 0;
 };
 
-// The sizes of the windows' icons in the caption and the task switcher.
+// The sizes of the windows' icons in the caption and the task switcher at 96 DPI.
 inline constexpr int smallWindowIconPixels = 16;
 inline constexpr int bigWindowIconPixels = 32;
-
-// The window icons and every picture at the designed size, drawn while the start goes on.
-void drawPicturesAhead(PictureIcons& pictures);
 
 // The modifier state of the current key event (1 Shift, 2 Ctrl, 4 Alt).
 int currentShiftState();

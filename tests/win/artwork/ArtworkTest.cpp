@@ -1,4 +1,4 @@
-#include "platform/win32/artwork/Artwork.h"
+#include "platform/win32/artwork/PictureIcons.h"
 
 #include "IconPixels.h"
 #include "support/CaseNames.h"
@@ -103,9 +103,10 @@ class PictureIcon : public ::testing::TestWithParam<std::tuple<PictureCase, int>
 
 TEST_P(PictureIcon, IsDrawnAtTheAskedSizeInItsColours) {
     const auto [testCase, size] = GetParam();
-    const UniqueIcon icon = makePictureIcon(testCase.picture, size);
+    PictureIcons icons;
+    const HICON icon = icons.picture(testCase.picture, size);
     ASSERT_TRUE(icon);
-    const IconPixels pixels = readIconPixels(icon.get());
+    const IconPixels pixels = readIconPixels(icon);
     expectWellFormed(pixels, size);
 
     const ColourAverage average = averageOfBody(pixels);
@@ -141,24 +142,26 @@ TEST(PictureIcon, DigitsTellTheBallsOfOneColourApart) {
     const Picture ballsByColour[][3] = {
         {Picture::CompileAndOpen6, Picture::CompileAndOpen7, Picture::CompileAndOpen8},
         {Picture::OpenOnly6, Picture::OpenOnly7, Picture::OpenOnly8}};
+    PictureIcons icons;
     for (const auto& balls : ballsByColour) {
-        const IconPixels six = readIconPixels(makePictureIcon(balls[0], 20).get());
-        const IconPixels seven = readIconPixels(makePictureIcon(balls[1], 20).get());
-        const IconPixels eight = readIconPixels(makePictureIcon(balls[2], 20).get());
+        const IconPixels six = readIconPixels(icons.picture(balls[0], 20));
+        const IconPixels seven = readIconPixels(icons.picture(balls[1], 20));
+        const IconPixels eight = readIconPixels(icons.picture(balls[2], 20));
         EXPECT_NE(six.argb, seven.argb);
         EXPECT_NE(seven.argb, eight.argb);
         EXPECT_NE(six.argb, eight.argb);
     }
 }
 
-TEST(PictureIcon, NoneIsEmpty) { EXPECT_FALSE(makePictureIcon(Picture::None, 20)); }
+TEST(PictureIcon, NoneIsEmpty) { EXPECT_FALSE(PictureIcons().picture(Picture::None, 20)); }
 
 TEST(WindowIcon, IsARedEmblemWithALightMarkAtBothSizes) {
+    PictureIcons icons;
     for (const int size : {16, 32}) {
         SCOPED_TRACE(size);
-        const UniqueIcon icon = makeWindowIcon(size);
+        const HICON icon = icons.windowIcon(size);
         ASSERT_TRUE(icon);
-        const IconPixels pixels = readIconPixels(icon.get());
+        const IconPixels pixels = readIconPixels(icon);
         expectWellFormed(pixels, size);
         expectSmoothEdge(pixels);
         const ColourAverage average = averageOfBody(pixels);

@@ -1,6 +1,6 @@
 // Draws every picture on a light and on a dark background into one bitmap for people to look
 // at, in the folder that KORVEL_SCREENSHOTS names (a Windows path); without it, nothing.
-#include "platform/win32/artwork/Artwork.h"
+#include "platform/win32/artwork/PictureIcons.h"
 
 #include "platform/win32/base/DeviceContexts.h"
 #include "platform/win32/base/UniqueHandle.h"
@@ -21,12 +21,12 @@ constexpr Picture sheetPictures[] = {Picture::CompileAndOpen6, Picture::CompileA
                                      Picture::OpenOnly6,       Picture::OpenOnly7,       Picture::OpenOnly8,
                                      Picture::SwitchWindows};
 constexpr int pictureCount = static_cast<int>(std::size(sheetPictures));
-constexpr int pictureSizes[] = {20, 30, 80};
+constexpr int pictureSizes[] = {20, 30, 40};
 constexpr int windowIconSizes[] = {16, 32};
 constexpr int margin = 12;
 constexpr int gap = 6;
-constexpr int sheetWidth = margin + pictureCount * (80 + gap) + margin + 16 + gap + 32 + margin;
-constexpr int panelHeight = margin + (20 + gap) + (30 + gap) + 80 + margin;
+constexpr int sheetWidth = margin + pictureCount * (40 + gap) + margin + 16 + gap + 32 + margin;
+constexpr int panelHeight = margin + (20 + gap) + (30 + gap) + 40 + margin;
 
 std::filesystem::path screenshotFolder() {
     wchar_t folder[MAX_PATH];
@@ -35,12 +35,12 @@ std::filesystem::path screenshotFolder() {
     return std::filesystem::path(folder);
 }
 
-void drawIcon(HDC context, const UniqueIcon& icon, int x, int y, int size) {
-    ::DrawIconEx(context, x, y, icon.get(), size, size, 0, nullptr, DI_NORMAL);
+void drawIcon(HDC context, HICON icon, int x, int y, int size) {
+    ::DrawIconEx(context, x, y, icon, size, size, 0, nullptr, DI_NORMAL);
 }
 
 // One row of pictures for each size; the window icons at the right of the first row.
-void drawPanel(HDC context, int top, COLORREF background) {
+void drawPanel(HDC context, PictureIcons& icons, int top, COLORREF background) {
     const RECT panel{0, top, sheetWidth, top + panelHeight};
     const UniqueGdiObject brush(::CreateSolidBrush(background));
     ::FillRect(context, &panel, static_cast<HBRUSH>(brush.get()));
@@ -48,14 +48,14 @@ void drawPanel(HDC context, int top, COLORREF background) {
     for (const int size : pictureSizes) {
         int x = margin;
         for (const Picture picture : sheetPictures) {
-            drawIcon(context, makePictureIcon(picture, size), x, y, size);
+            drawIcon(context, icons.picture(picture, size), x, y, size);
             x += size + gap;
         }
         y += size + gap;
     }
     int x = sheetWidth - margin - 32 - gap - 16;
     for (const int size : windowIconSizes) {
-        drawIcon(context, makeWindowIcon(size), x, top + margin, size);
+        drawIcon(context, icons.windowIcon(size), x, top + margin, size);
         x += size + gap;
     }
 }
@@ -102,8 +102,9 @@ TEST(ContactSheet, ShowsEveryPictureOnLightAndDark) {
     const UniqueDeviceContext context(::CreateCompatibleDC(nullptr));
     {
         const SelectedObject drawnOn(context.get(), sheet.get());
-        drawPanel(context.get(), 0, RGB(240, 240, 240));
-        drawPanel(context.get(), panelHeight, RGB(32, 32, 36));
+        PictureIcons icons;
+        drawPanel(context.get(), icons, 0, RGB(240, 240, 240));
+        drawPanel(context.get(), icons, panelHeight, RGB(32, 32, 36));
         ::GdiFlush();
     }
 
