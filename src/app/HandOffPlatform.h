@@ -25,6 +25,8 @@ public:
     // Delivers one key press to the instance that owns `applicationWindow` and waits until that
     // instance has handled it; false when it did not answer (it was closing, or hung).
     virtual bool sendKeyAndWait(WindowHandle applicationWindow, int keyCode) = 0;
+    // The same for the path of a file to open there instead of the key.
+    virtual bool sendPathAndWait(WindowHandle applicationWindow, const std::string& path) = 0;
     virtual void endProcess() = 0;
     virtual void pause(std::chrono::milliseconds duration) = 0;
 };

@@ -15,7 +15,7 @@ WindowHandle findApplicationWindow(HandOffPlatform& platform, const std::string&
 
 }  // namespace
 
-void activatePreviousInstance(HandOffPlatform& platform) {
+void activatePreviousInstance(HandOffPlatform& platform, const std::string& path) {
     const std::string title = platform.applicationTitle();
     // From here on this process's own application window cannot be found by the lookups.
     platform.setApplicationTitle(replacementTitle);
@@ -33,15 +33,16 @@ void activatePreviousInstance(HandOffPlatform& platform) {
         running = findApplicationWindow(platform, title);
     }
     platform.allowToComeToFront(running);
-    if (platform.sendKeyAndWait(running, ui::keyF5)) platform.endProcess();
+    const bool taken = path.empty() ? platform.sendKeyAndWait(running, ui::keyF5) : platform.sendPathAndWait(running, path);
+    if (taken) platform.endProcess();
     // Not answered: that instance was closing or hangs, so this start runs the program itself,
     // findable by the next start, and holds the flag when a closing one has let it go.
     platform.setApplicationTitle(title);
     platform.anotherInstanceRunning();
 }
 
-void handOffToRunningInstance(HandOffPlatform& platform) {
-    if (platform.anotherInstanceRunning()) activatePreviousInstance(platform);
+void handOffToRunningInstance(HandOffPlatform& platform, const std::string& path) {
+    if (platform.anotherInstanceRunning()) activatePreviousInstance(platform, path);
 }
 
 void Main(Program& program) { program.form1().show(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 #include "app/HandOffPlatform.h"
 
@@ -25,12 +26,13 @@ inline constexpr std::chrono::milliseconds windowPollInterval{25};
 inline constexpr std::chrono::milliseconds runningInstancePatience{5000};
 
 // Hands the request to a running instance and ends the process; returns when none is found or
-// the one found does not answer.
-void activatePreviousInstance(HandOffPlatform& platform);
+// the one found does not answer. The request is the shortcut key, or the file at `path` to open
+// when the start was given one.
+void activatePreviousInstance(HandOffPlatform& platform, const std::string& path = {});
 
 // The first step of a start, taken before anything a window needs is loaded: hands off to a
 // running instance when there is one; returns when this start is to run the program itself.
-void handOffToRunningInstance(HandOffPlatform& platform);
+void handOffToRunningInstance(HandOffPlatform& platform, const std::string& path = {});
 
 // The program's entry once no running instance has taken the request: shows the options window.
 void Main(Program& program);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/HandedOverPath.h"
 #include "platform/win32/ApplicationWindow.h"
 #include "platform/win32/base/TextConversion.h"
 
@@ -54,6 +55,17 @@ bool Win32HandOff::sendKeyAndWait(app::WindowHandle applicationWindow, int keyCo
     return SendMessageTimeoutW(toHandle(applicationWindow), ApplicationWindow::handOffMessage(),
                                static_cast<WPARAM>(keyCode), 0, SMTO_ABORTIFHUNG, handOffTimeoutMilliseconds,
                                &result) != 0 &&
+           result == ApplicationWindow::handOffTaken;
+}
+
+bool Win32HandOff::sendPathAndWait(app::WindowHandle applicationWindow, const std::string& path) {
+    std::wstring widePath = toWide(path);
+    COPYDATASTRUCT data{platform::handedOverPathTag, static_cast<DWORD>(widePath.size() * sizeof(wchar_t)),
+                        widePath.data()};
+    DWORD_PTR result = 0;
+    // The instance takes the path and answers at once; what it opens, it opens after answering.
+    return SendMessageTimeoutW(toHandle(applicationWindow), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
+                               SMTO_ABORTIFHUNG, handOffTimeoutMilliseconds, &result) != 0 &&
            result == ApplicationWindow::handOffTaken;
 }
 

@@ -21,6 +21,7 @@ public:
     app::WindowHandle findWindow(const std::string& className, const std::string& title) override;
     void allowToComeToFront(app::WindowHandle applicationWindow) override;
     bool sendKeyAndWait(app::WindowHandle applicationWindow, int keyCode) override;
+    bool sendPathAndWait(app::WindowHandle applicationWindow, const std::string& path) override;
     void endProcess() override;
     void pause(std::chrono::milliseconds duration) override;
 

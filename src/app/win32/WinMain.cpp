@@ -8,6 +8,7 @@
 
 #include "app/Main.h"
 #include "app/Program.h"
+#include "app/win32/StartRequest.h"
 #include "app/win32/Win32HandOff.h"
 #include "app/win32/Win32InstanceClaim.h"
 #include "platform/ApplicationTitle.h"
@@ -28,12 +29,19 @@
 
 using namespace korvel;
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int) {
     win32::StartupTimes startupTimes;
     startupTimes.mark("WinMain");
+    // Split only when there is something to split: a start without arguments loads no shell.
+    const win32::StartRequest request = *arguments ? win32::readStartRequest(GetCommandLineW()) : win32::StartRequest{};
+    if (request.kind == win32::StartRequest::Kind::Usage || request.kind == win32::StartRequest::Kind::Refused) {
+        win32::showStartMessage(request);
+        return request.kind == win32::StartRequest::Kind::Usage ? 0 : 1;
+    }
+    const bool opensFile = request.kind == win32::StartRequest::Kind::Open;
     // First of all, so that a second start hands over before it sets up anything a window needs.
     win32::Win32HandOff handOff(platform::applicationTitle, startupTimes);
-    app::handOffToRunningInstance(handOff);
+    app::handOffToRunningInstance(handOff, opensFile ? request.text : std::string());
 
     win32::PictureIcons pictures;
     // The first call that needs the display sets it up, loading the display driver meanwhile:
@@ -74,10 +82,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                                 beeper,   files,         instanceClaim, textDialog, workingFolder};
     app::Program program(&view, services);
     applicationWindow.HandOffKey = [&view](int keyCode) { view.receiveHandedOverKey(keyCode); };
+    applicationWindow.HandOffPath = [&view, &program](const std::string& path) {
+        if (view.comeToFront()) program.module1.openGivenFile(path);
+    };
     // Closing as Quit does writes every setting before the session takes the process down.
     applicationWindow.SessionEnding = [&program] { program.form1.close(); };
 
     startupTimes.mark("services");
     app::Main(program);
+    // The file this start was given opens as a handed-over one does, once the window is shown.
+    if (opensFile) view.afterFirstFrame([&applicationWindow, &request] { applicationWindow.openLater(request.text); });
     return win32::runMessageLoop(view);
 }

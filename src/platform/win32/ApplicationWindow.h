@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -25,6 +26,11 @@ public:
 
     // Runs in the running instance when a second start hands over a key press.
     std::function<void(int keyCode)> HandOffKey;
+    // Runs in the running instance with the path of a file that a second start handed over, or
+    // that `openLater` queued, from the message loop once the hand-off has been answered.
+    std::function<void(const std::string& path)> HandOffPath;
+    // Queues a path for `HandOffPath` as a handed-over one is.
+    void openLater(const std::string& path);
     // Runs when Windows ends the session (log off, shut down, restart): the process ends as soon
     // as this returns, so whatever must be kept is written here.
     std::function<void()> SessionEnding;
@@ -37,8 +43,12 @@ public:
 private:
     LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // A handed-over path's copy-data message: the path is queued and the message answered.
+    LRESULT takePath(const COPYDATASTRUCT* data);
+
     HWND handle_ = nullptr;
     std::string title_;
+    std::deque<std::string> pathsToOpen_;
 };
 
 // The first visible window above `window` in the Z-order that belongs to the same process, or

@@ -97,7 +97,7 @@ bool Win32View::previewKey(const MSG& message) {
     return false;
 }
 
-void Win32View::receiveHandedOverKey(int keyCode) {
+ui::Window* Win32View::comeToFront() {
     // The start that handed over allowed this process to take the foreground.
     if (HWND front = windowToActivate(applicationWindow_)) {
         OpenIcon(front);
@@ -107,7 +107,11 @@ void Win32View::receiveHandedOverKey(int keyCode) {
     if (!modelWindow(target)) target = visibleWindowAboveOfSameProcess(applicationWindow_);
     // A window that a modal message box has disabled takes no keys: a real press would go to the box.
     ui::Window* window = modelWindow(target);
-    if (window && IsWindowEnabled(target)) window->keyDown(keyCode, 0);
+    return window && IsWindowEnabled(target) ? window : nullptr;
+}
+
+void Win32View::receiveHandedOverKey(int keyCode) {
+    if (ui::Window* window = comeToFront()) window->keyDown(keyCode, 0);
 }
 
 }  // namespace korvel::win32

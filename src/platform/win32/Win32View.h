@@ -51,6 +51,9 @@ public:
     bool previewKey(const MSG& message);
     // A key press that a second start handed over: it reaches the program's active window.
     void receiveHandedOverKey(int keyCode);
+    // Puts the program's window in front, as a second start asks: the window that takes the
+    // request, or nullptr when a modal message box keeps it from taking any.
+    ui::Window* comeToFront();
 
 private:
     NativeWindow* nativeWindow(HWND window) const;

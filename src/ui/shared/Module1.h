@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ui/shared/ProgramWindows.h"
@@ -37,6 +38,10 @@ public:
     void setTimer();
     // The shortcut action: compile (unless open-only) and open in the shortcut player.
     void keysSenden();
+    // A file the program was started with, or that a second start handed over: a source file goes
+    // into the source field and the shortcut action runs, as Ctrl+Return does; a SWF file opens in
+    // the shortcut player, as a drop on the launch bar does. Any other file is left alone.
+    void openGivenFile(const std::string& path);
     // The shortcut keys of the main and the output window: F5 with any modifiers arms the
     // timer, Ctrl+Return alone runs the action at once.
     void shortcutKeyDown(int keyCode, int shift);
@@ -58,6 +63,8 @@ private:
     // with the focus in that field.
     void report(const std::string& message, int tab, const std::string& field);
     void startPlayer(std::int16_t version, const std::string& swfPath);
+    // The player version chosen for the shortcut action, or nothing when none is chosen.
+    std::optional<std::int16_t> shortcutPlayer() const;
     bool compile();
 
     const Services& services_;

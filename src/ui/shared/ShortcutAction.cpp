@@ -1,4 +1,5 @@
 #include "model/Keys.h"
+#include "pipeline/GivenFile.h"
 #include "pipeline/PlayerVersions.h"
 #include "ui/shared/Module1.h"
 
@@ -6,15 +7,35 @@ namespace korvel::ui {
 
 void Module1::setTimer() { windows_.form1()["Timer1"].setEnabled(true); }
 
-void Module1::keysSenden() {
+std::optional<std::int16_t> Module1::shortcutPlayer() const {
     // The list offers the players in order; no chosen item chooses nothing.
     const int index = windows_.form1()["comboPlayer"].listIndex();
-    if (index < 0 || index >= static_cast<int>(pipeline::playerVersions.size())) return;
-    const std::int16_t version = pipeline::playerVersions[static_cast<size_t>(index)];
+    if (index < 0 || index >= static_cast<int>(pipeline::playerVersions.size())) return std::nullopt;
+    return pipeline::playerVersions[static_cast<size_t>(index)];
+}
+
+void Module1::keysSenden() {
+    const std::optional<std::int16_t> version = shortcutPlayer();
+    if (!version) return;
     if (compileMode) {
-        compileAndOpen(version);
+        compileAndOpen(*version);
     } else {
-        openInPlayer(version);
+        openInPlayer(*version);
+    }
+}
+
+void Module1::openGivenFile(const std::string& path) {
+    if (compiling_) return;
+    switch (pipeline::givenFileOf(path)) {
+        case pipeline::GivenFile::Source:
+            windows_.form1()["textAs"].setText(path);
+            keysSenden();
+            break;
+        case pipeline::GivenFile::Swf:
+            if (const std::optional<std::int16_t> version = shortcutPlayer()) openDroppedSwf(*version, path);
+            break;
+        case pipeline::GivenFile::Other:
+            break;
     }
 }
 

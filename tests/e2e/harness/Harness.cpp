@@ -18,8 +18,9 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     return true;
 }
 
-KorvelProcess::KorvelProcess(const std::wstring& workingFolder) {
+KorvelProcess::KorvelProcess(const std::wstring& workingFolder, const std::wstring& arguments) {
     std::wstring commandLine = L"\"" + besideThisProgram(L"Korvel.exe") + L"\"";
+    if (!arguments.empty()) commandLine += L" " + arguments;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};

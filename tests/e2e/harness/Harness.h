@@ -23,10 +23,11 @@ bool waitUntil(const std::function<bool()>& condition,
                std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
 
 // A started Korvel.exe, ended at the latest when the object goes; its current folder is this
-// program's unless `workingFolder` names another.
+// program's unless `workingFolder` names another. `arguments` follow the program's name on its
+// command line as they are.
 class KorvelProcess {
 public:
-    explicit KorvelProcess(const std::wstring& workingFolder = {});
+    explicit KorvelProcess(const std::wstring& workingFolder = {}, const std::wstring& arguments = {});
     ~KorvelProcess();
     KorvelProcess(const KorvelProcess&) = delete;
     KorvelProcess& operator=(const KorvelProcess&) = delete;

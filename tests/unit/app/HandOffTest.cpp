@@ -43,6 +43,10 @@ public:
         sentKeys.push_back(static_cast<int>(applicationWindow) * 1000 + keyCode);
         return other_.answers;
     }
+    bool sendPathAndWait(WindowHandle applicationWindow, const std::string& path) override {
+        sentPaths.push_back(std::to_string(applicationWindow) + "|" + path);
+        return other_.answers;
+    }
     // The process ends inside this call: nothing after it runs.
     void endProcess() override {
         ended = true;
@@ -54,9 +58,9 @@ public:
     }
     struct ProcessEnded {};
 
-    void start() {
+    void start(const std::string& path = {}) {
         try {
-            handOffToRunningInstance(*this);
+            handOffToRunningInstance(*this, path);
         } catch (const ProcessEnded&) {
         }
     }
@@ -65,6 +69,7 @@ public:
     std::vector<std::string> searched;
     std::vector<WindowHandle> allowedToFront;
     std::vector<int> sentKeys;
+    std::vector<std::string> sentPaths;
     bool ended = false;
     bool holdsFlag = false;
     int flagChecks = 0;
@@ -96,6 +101,19 @@ TEST_P(HandOffTest, HandsOverAndEndsOnlyWhenTheRunningInstanceAnswers) {
     EXPECT_EQ(desktop.allowedToFront, std::vector<WindowHandle>{7}) << "the running instance raises itself";
     EXPECT_EQ(desktop.sentKeys, std::vector<int>{7 * 1000 + 116}) << "one F5 to the running instance";
     EXPECT_EQ(desktop.pauses, 0) << "a window found at once is not waited for";
+    EXPECT_TRUE(desktop.sentPaths.empty());
+}
+
+// A start given a file hands that over instead of the key, and ends or stays on the same terms.
+TEST_P(HandOffTest, HandsAGivenFileOverInsteadOfTheKey) {
+    ScriptedDesktop desktop(GetParam().other);
+    desktop.start(R"(C:\work\src\Main.as)");
+    EXPECT_EQ(desktop.ended, GetParam().ends);
+    EXPECT_EQ(desktop.title, GetParam().titleAfter);
+    EXPECT_EQ(desktop.holdsFlag, GetParam().holdsFlagAfter);
+    EXPECT_EQ(desktop.allowedToFront, std::vector<WindowHandle>{7});
+    EXPECT_EQ(desktop.sentPaths, std::vector<std::string>{R"(7|C:\work\src\Main.as)"});
+    EXPECT_TRUE(desktop.sentKeys.empty()) << "the file's action replaces the shortcut key";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -233,6 +233,55 @@ TEST_F(WorkflowsTest, OpenOnlyModeOpensTheOpenOnlyFile) {
     EXPECT_EQ(started(), std::vector<std::string>{R"(C:\fp6\SAFlashPlayer.exe C:\work\other.swf)"});
 }
 
+// A file the program is given by name, in compile or open-only mode, with or without a shortcut
+// player chosen.
+struct GivenFileCase {
+    const char* description;
+    const char* path;
+    bool openOnly;
+    int shortcutIndex;  // in the list of players 6, 7, 8; -1 none
+    const char* sourceAfter;
+    int compiles;
+    std::vector<std::string> started;
+};
+
+void PrintTo(const GivenFileCase& given, std::ostream* out) { *out << given.description; }
+
+class GivenFileTest : public WorkflowsTest, public ::testing::WithParamInterface<GivenFileCase> {};
+
+TEST_P(GivenFileTest, ASourceRunsTheShortcutActionAndASwfOpensInTheShortcutPlayer) {
+    const GivenFileCase& given = GetParam();
+    test.nextRun = ScriptedRun{{}, 0};
+    module1.setCompileMode(given.openOnly);
+    form["comboPlayer"].setListIndex(given.shortcutIndex);
+    module1.openGivenFile(given.path);
+    EXPECT_EQ(form["textAs"].text(), given.sourceAfter);
+    EXPECT_EQ(static_cast<int>(test.compilerRuns.size()), given.compiles);
+    if (given.compiles) EXPECT_NE(test.compilerRuns[0].find(given.path), std::string::npos);
+    EXPECT_EQ(started(), given.started);
+    EXPECT_TRUE(messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByName, GivenFileTest,
+    ::testing::Values(
+        GivenFileCase{"source file compiles and opens in the shortcut player", R"(C:\src\Game.as)", false, 2,
+                      R"(C:\src\Game.as)", 1, {R"(C:\fp8\SAFlashPlayer.exe C:\work\movie.swf)"}},
+        GivenFileCase{"source file in open only mode opens the open only SWF as Ctrl Return does",
+                      R"(C:\src\Game.as)", true, 0, R"(C:\src\Game.as)", 0,
+                      {R"(C:\fp6\SAFlashPlayer.exe C:\work\other.swf)"}},
+        GivenFileCase{"source file without a shortcut player only goes into the field", R"(C:\src\Game.as)",
+                      false, -1, R"(C:\src\Game.as)", 0, {}},
+        GivenFileCase{"SWF file opens in the shortcut player without a compile", R"(C:\clips\intro clip.swf)",
+                      false, 0, R"(C:\work\Main.as)", 0, {R"(C:\fp6\SAFlashPlayer.exe "C:\clips\intro clip.swf")"}},
+        GivenFileCase{"SWF file in capitals opens too", R"(C:\clips\INTRO.SWF)", true, 1, R"(C:\work\Main.as)", 0,
+                      {R"(C:\fp7\SAFlashPlayer.exe C:\clips\INTRO.SWF)"}},
+        GivenFileCase{"SWF file without a shortcut player opens nothing", R"(C:\clips\intro.swf)", false, -1,
+                      R"(C:\work\Main.as)", 0, {}},
+        GivenFileCase{"another ending changes nothing", R"(C:\src\notes.txt)", false, 1, R"(C:\work\Main.as)", 0,
+                      {}}),
+    test_support::NameFromDescription{});
+
 enum class Mode { Compile, ExistingSwf, OpenOnly };
 
 // A path field's text quoted as Explorer's "Copy as path" gives it, or with blanks left from a
@@ -342,7 +391,11 @@ INSTANTIATE_TEST_SUITE_P(
                       [](app::Program& p) {
                           int effect = 0;
                           p.miniBar()["openPlayer6"].OLEDragDrop(DropData{{{R"(C:\clips\drop.swf)"}}}, effect);
-                      }}),
+                      }},
+        DuringRunCase{"source file handed over",
+                      [](app::Program& p) { p.module1.openGivenFile(R"(C:\work\Other.as)"); }},
+        DuringRunCase{"SWF file handed over",
+                      [](app::Program& p) { p.module1.openGivenFile(R"(C:\clips\drop.swf)"); }}),
     test_support::NameFromDescription{});
 
 class ClosingDuringRunTest : public WorkflowsTest, public ::testing::WithParamInterface<DuringRunCase> {};
