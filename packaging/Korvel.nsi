@@ -41,6 +41,8 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) Wendrik"
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
+; Without it the page's header has no title.
+!define MUI_PAGE_HEADER_TEXT "Choose Components"
 !insertmacro MUI_UNPAGE_COMPONENTS
 !insertmacro MUI_UNPAGE_INSTFILES
 

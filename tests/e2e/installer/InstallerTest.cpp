@@ -14,6 +14,7 @@
 #include "harness/RegistryListing.h"
 #include "harness/StandinLog.h"
 #include "harness/Workspace.h"
+#include "installer/SetupWizard.h"
 #include "platform/win32/Automation.h"
 #include "platform/win32/base/ComObject.h"
 #include "platform/win32/base/TextConversion.h"
@@ -224,6 +225,47 @@ TEST_F(InstallerTest, ASilentUninstallLeavesNothingButTheSettings) {
     EXPECT_FALSE(keyExists(asCommandKey));
     EXPECT_FALSE(keyExists(asKey)) << "nothing else was there for .as";
     EXPECT_EQ(listedSettings()[std::string(keptSettingSection) + "\\" + keptSettingKey], keptSettingText);
+}
+
+// The components as the setup's and the uninstaller's pages list them.
+constexpr int asCommandComponent = 1;
+constexpr int removeSettingsComponent = 1;
+
+TEST_F(InstallerTest, TheSetupsPagesInstallWithoutTheCommandOnceItIsUnticked) {
+    const StartedProgram installing(L"\"" + environmentVariable(L"KORVEL_SETUP") + L"\"");
+    ASSERT_TRUE(installing.started());
+    const SetupWizard setup(L"Setup");
+    ASSERT_NE(setup.window(), nullptr);
+    ASSERT_TRUE(setup.toggleComponent(asCommandComponent));
+    saveScreenshot(setup.window(), "setup-components-unticked");
+    ASSERT_TRUE(setup.goOn()) << "to the folder";
+    ASSERT_TRUE(setup.goOn()) << "install";
+    ASSERT_TRUE(setup.clearRunBox());
+    saveScreenshot(setup.window(), "setup-finished");
+    ASSERT_TRUE(setup.goOn()) << "finish";
+    EXPECT_EQ(installing.exitCode(setupTime), 0u);
+
+    EXPECT_TRUE(exists(installFolder() + L"\\Korvel.exe"));
+    EXPECT_TRUE(keyExists(uninstallKey));
+    EXPECT_FALSE(keyExists(asCommandKey));
+}
+
+TEST_F(InstallerTest, TickingAlsoRemoveMySettingsInTheUninstallerRemovesThem) {
+    ASSERT_TRUE(storedSettingsExist());
+    const StartedProgram uninstalling(registryText(uninstallKey, L"UninstallString"));
+    ASSERT_TRUE(uninstalling.started());
+    const SetupWizard uninstaller(L"Uninstall");
+    ASSERT_NE(uninstaller.window(), nullptr);
+    ASSERT_TRUE(uninstaller.goOn()) << "past the confirmation";
+    ASSERT_TRUE(uninstaller.toggleComponent(removeSettingsComponent));
+    saveScreenshot(uninstaller.window(), "uninstall-components-ticked");
+    ASSERT_TRUE(uninstaller.goOn()) << "uninstall";
+    EXPECT_TRUE(waitUntil([] { return !keyExists(uninstallKey); }, setupTime));
+    ASSERT_TRUE(uninstaller.goOn()) << "close";
+    EXPECT_TRUE(uninstaller.hasGone());
+
+    EXPECT_FALSE(exists(installFolder()));
+    EXPECT_FALSE(storedSettingsExist());
 }
 
 }  // namespace
