@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "harness/Environment.h"
 #include "harness/Harness.h"
@@ -206,7 +207,9 @@ TEST_F(InstallerTest, TheAsCommandCompilesTheFileItIsGiven) {
     const StartedProgram korvel(commandLine);
     ASSERT_TRUE(korvel.started());
     EXPECT_TRUE(korvel.showsOptionsWindow());
-    ASSERT_TRUE(waitUntil([&] { return compilerRuns(workspace) == 1; })) << "no compile";
+    // Compiled, and the shortcut player started with the SWF file and ended, as it does.
+    const std::vector<std::string> expected{"compiler", playerCommandLine(workspace, 7, workspace.swfPath())};
+    ASSERT_TRUE(waitUntil([&] { return loggedRuns(workspace) == expected; })) << "no compile";
     const std::string compile = workspace.loggedCommandLines().front();
     EXPECT_TRUE(compile.ends_with("\"" + clicked + "\"")) << compile;
 }
