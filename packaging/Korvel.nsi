@@ -9,6 +9,7 @@ SetCompressor /SOLID lzma
 
 !include MUI2.nsh
 !include FileFunc.nsh
+!include LogicLib.nsh
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvel"
 ; A command of its own beside the user's default program for .as files, which it leaves alone.
@@ -81,7 +82,15 @@ SectionEnd
 
 Section "un.Korvel" SectionUninstallProgram
   SectionIn RO
+  ; A running Korvel keeps its file: nothing goes until it has quit, so that no half-removed
+  ; install is left without its entry.
+  try_program:
+  ClearErrors
   Delete "$INSTDIR\Korvel.exe"
+  ${If} ${Errors}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Korvel is running. Quit it, then click Retry." /SD IDCANCEL IDRETRY try_program
+    Abort "Korvel is running: nothing was uninstalled."
+  ${EndIf}
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\Korvel.lnk"

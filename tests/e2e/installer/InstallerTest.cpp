@@ -11,6 +11,7 @@
 
 #include "harness/Environment.h"
 #include "harness/Harness.h"
+#include "harness/ProcessList.h"
 #include "harness/ProcessWindows.h"
 #include "harness/RegistryListing.h"
 #include "harness/StandinLog.h"
@@ -214,14 +215,33 @@ TEST_F(InstallerTest, TheAsCommandCompilesTheFileItIsGiven) {
     EXPECT_TRUE(compile.ends_with("\"" + clicked + "\"")) << compile;
 }
 
+// The uninstaller runs on from a copy of itself in the temporary folder, under this name, unless
+// told the install folder with _?=, which makes it run where it is and end when it is done.
+constexpr const wchar_t* uninstallerCopy = L"Un.exe";
+
+TEST_F(InstallerTest, AnUninstallWhileKorvelRunsRemovesNothing) {
+    const std::wstring korvelFile = installFolder() + L"\\Korvel.exe";
+    const StartedProgram korvel(L"\"" + korvelFile + L"\"");
+    ASSERT_TRUE(korvel.showsOptionsWindow());
+    const StartedProgram uninstalling(L"\"" + installFolder() + L"\\Uninstall.exe\" /S _?=" + installFolder());
+    ASSERT_TRUE(uninstalling.started());
+    EXPECT_EQ(uninstalling.exitCode(setupTime), 2u) << "aborted";
+
+    EXPECT_TRUE(exists(korvelFile));
+    EXPECT_TRUE(exists(startMenuShortcut()));
+    EXPECT_TRUE(keyExists(uninstallKey));
+    EXPECT_TRUE(keyExists(asCommandKey));
+}
+
 TEST_F(InstallerTest, ASilentUninstallLeavesNothingButTheSettings) {
     const std::wstring quietUninstall = registryText(uninstallKey, L"QuietUninstallString");
     ASSERT_FALSE(quietUninstall.empty());
     const StartedProgram uninstalling(quietUninstall);
     ASSERT_TRUE(uninstalling.started());
     EXPECT_EQ(uninstalling.exitCode(setupTime), 0u);
-    // The uninstaller runs on from a copy of itself in the temporary folder; the entry goes last.
+    // The entry goes last but for the settings, which the copy then leaves.
     EXPECT_TRUE(waitUntil([] { return !keyExists(uninstallKey); }, setupTime));
+    EXPECT_TRUE(waitUntil([] { return processesNamed(uninstallerCopy).empty(); }, setupTime));
 
     EXPECT_FALSE(exists(installFolder()));
     EXPECT_FALSE(exists(startMenuShortcut()));
