@@ -2,7 +2,7 @@
 
 namespace korvel::ui {
 
-// The program's artwork, named by what it shows; the platform draws it.
+// The program's artwork, named by what it shows; drawn in res/artwork/, shown by the platform.
 enum class Picture {
     None,
     CompileAndOpen6,  // red ball with the digit 6
