@@ -33,7 +33,8 @@ void activatePreviousInstance(HandOffPlatform& platform, const std::string& path
         running = findApplicationWindow(platform, title);
     }
     platform.allowToComeToFront(running);
-    const bool taken = path.empty() ? platform.sendKeyAndWait(running, ui::keyF5) : platform.sendPathAndWait(running, path);
+    const bool taken =
+        path.empty() ? platform.sendKeyAndWait(running, ui::keyF5) : platform.sendPathAndWait(running, path);
     if (taken) platform.endProcess();
     // Not answered: that instance was closing or hangs, so this start runs the program itself,
     // findable by the next start, and holds the flag when a closing one has let it go.

@@ -10,7 +10,8 @@ bool endsWithAnyCase(std::string_view text, std::string_view lowerEnding) {
     const auto lower = [](char character) {
         return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
     };
-    return std::equal(lowerEnding.begin(), lowerEnding.end(), text.end() - static_cast<std::ptrdiff_t>(lowerEnding.size()),
+    const std::string_view ending = text.substr(text.size() - lowerEnding.size());
+    return std::equal(lowerEnding.begin(), lowerEnding.end(), ending.begin(),
                       [&](char wanted, char given) { return wanted == lower(given); });
 }
 

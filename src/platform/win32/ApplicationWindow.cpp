@@ -38,7 +38,7 @@ void ApplicationWindow::openLater(const std::string& path) {
 }
 
 LRESULT ApplicationWindow::takePath(const COPYDATASTRUCT* data) {
-    if (!data || !HandOffPath) return 0;
+    if (!data) return 0;
     const std::optional<std::u16string> path = platform::handedOverPath(data->dwData, data->lpData, data->cbData);
     if (!path) return 0;
     openLater(toUtf8(std::wstring_view(reinterpret_cast<const wchar_t*>(path->data()), path->size())));

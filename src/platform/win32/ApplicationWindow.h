@@ -27,7 +27,8 @@ public:
     // Runs in the running instance when a second start hands over a key press.
     std::function<void(int keyCode)> HandOffKey;
     // Runs in the running instance with the path of a file that a second start handed over, or
-    // that `openLater` queued, from the message loop once the hand-off has been answered.
+    // that `openLater` queued, from the message loop once the hand-off has been answered: a path
+    // that comes while the program still starts waits for the loop.
     std::function<void(const std::string& path)> HandOffPath;
     // Queues a path for `HandOffPath` as a handed-over one is.
     void openLater(const std::string& path);

@@ -87,6 +87,20 @@ TEST_F(CommandLineStartTest, ASecondStartWithARelativePathHasTheFirstCompileItAn
     EXPECT_FALSE(korvel->hasEnded());
 }
 
+// "Übung ソース.as": a name that no ANSI code page holds whole reaches the first instance whole.
+TEST_F(CommandLineStartTest, ASecondStartWithANameBeyondTheAnsiCodePageHandsItOverWhole) {
+    const std::wstring name = L"\u00DCbung \u30BD\u30FC\u30B9.as";
+    const std::string source = workspace.path(win32::toUtf8(name));
+    std::ofstream(win32::toWide(source).c_str()) << "class Uebung {}\n";
+    ASSERT_NO_FATAL_FAILURE(start(L""));
+
+    const KorvelProcess second(win32::toWide(workspace.path("")), L"\"" + name + L"\"");
+    EXPECT_TRUE(endsUnseen(second));
+
+    EXPECT_TRUE(waitUntil([&] { return sourceField() == source; })) << sourceField();
+    EXPECT_TRUE(waitUntil([&] { return compilerRuns(workspace) == 1; }));
+}
+
 TEST_F(CommandLineStartTest, ASwfFileOpensInTheShortcutPlayerWithoutACompile) {
     const std::string movie = workspace.path("movie.swf");
     ASSERT_NO_FATAL_FAILURE(start(quoted(movie)));
@@ -142,6 +156,56 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"another ending", R"("{}\script.txt")",
                                   R"(Korvel opens .as and .swf files only: {}\script.txt)", 1},
                       RefusedCase{"the usage", "/?", "Usage: Korvel.exe [file]", 0}),
+    test_support::NameFromDescription{});
+
+// What another program may send the running instance's application window: a path in a
+// copy-data message, with the tag of this program's own or another, of `units` UTF-16 units.
+struct CopyDataCase {
+    const char* description;
+    ULONG_PTR tag;
+    std::wstring units;  // {} stands for the workspace
+    bool taken;
+};
+
+void PrintTo(const CopyDataCase& copyData, std::ostream* out) { *out << copyData.description; }
+
+// Written out rather than taken from the program: a build that changed it could no longer hand
+// over to a running older one.
+constexpr ULONG_PTR handOffTag = 0x4B6F7276;
+
+class CopyDataTest : public CommandLineStartTest, public ::testing::WithParamInterface<CopyDataCase> {};
+
+TEST_P(CopyDataTest, TheRunningInstanceTakesOnlyThisProgramsPathOfAReasonableLength) {
+    ASSERT_NO_FATAL_FAILURE(start(L""));
+    const CopyDataCase& copyData = GetParam();
+    std::wstring units = copyData.units;
+    if (const size_t at = units.find(L"{}\\"); at != std::wstring::npos) {
+        units.replace(at, 3, win32::toWide(workspace.path("")));
+    }
+    HWND applicationWindow = FindWindowW(L"ThunderRT6Main", L"Korvel");
+    ASSERT_NE(applicationWindow, nullptr);
+    COPYDATASTRUCT data{copyData.tag, static_cast<DWORD>(units.size() * sizeof(wchar_t)), units.data()};
+    DWORD_PTR answer = 0;
+    ASSERT_NE(SendMessageTimeoutW(applicationWindow, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
+                                  SMTO_ABORTIFHUNG, 10000, &answer),
+              0);
+    EXPECT_EQ(answer, copyData.taken ? 1u : 0u);
+    const std::string second = workspace.path("Second.as");
+    if (copyData.taken) {
+        EXPECT_TRUE(waitUntil([&] { return loggedRuns(workspace).size() >= 2; }));
+    }
+    Sleep(1000);
+    EXPECT_EQ(compilesOf(second), copyData.taken ? 1 : 0);
+    EXPECT_EQ(sourceField(), copyData.taken ? second : storedSource);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandOff, CopyDataTest,
+    ::testing::Values(CopyDataCase{"this program's path", handOffTag, L"{}\\Second.as", true},
+                      CopyDataCase{"another tag", handOffTag + 1, L"{}\\Second.as", false},
+                      CopyDataCase{"a NUL inside", handOffTag, std::wstring(L"{}\\Second.as\0.as", 16), false},
+                      CopyDataCase{"a path beyond the longest", handOffTag,
+                                   L"{}\\" + std::wstring(32767, L'x') + L".as", false}),
     test_support::NameFromDescription{});
 
 }  // namespace

@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
     CopyData, HandedOverPathTest,
     ::testing::Values(
         MessageCase{"a path with this program's tag", handedOverPathTag, u"C:\\work\\src\\Main.as", {}, true},
-        MessageCase{"a path beyond the ANSI code page", handedOverPathTag, u"C:\\\u00fcbung\\\u4e2d\u6587.as", {}, true},
+        MessageCase{"a path beyond the ANSI code page", handedOverPathTag, u"C:\\\u00fcbung\\\u4e2d\u6587.as", {},
+                    true},
         MessageCase{"another program's tag", 1, u"C:\\work\\src\\Main.as", {}, false},
         MessageCase{"the tag with one bit more", handedOverPathTag | 0x100000000ull, u"C:\\Main.as", {}, false},
         MessageCase{"no bytes", handedOverPathTag, u"", {}, false},
