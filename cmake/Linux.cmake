@@ -15,11 +15,13 @@ if(KORVEL_WINDOWS_BUILD)
                -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
                -DGOOGLETEST_SOURCE_DIR=${GOOGLETEST_SOURCE_DIR}
     INSTALL_COMMAND ""
+    BUILD_BYPRODUCTS ${windows_build_dir}/bin/Korvel.exe
     STEP_TARGETS configure
     BUILD_ALWAYS ON
     USES_TERMINAL_BUILD ON)
   add_subdirectory(tests/bell)
   include(cmake/WineTests.cmake)
+  include(cmake/Packages.cmake)
 endif()
 
 # After the Windows tests, whose programs it reads: every case is named from its description.
