@@ -29,8 +29,9 @@ add_win32_library(korvel_process_win32 src/process/win32 korvel_win32_base korve
 add_win32_library(korvel_settings_win32 src/settings/win32 korvel_win32_base advapi32)
 add_win32_library(korvel_artwork src/platform/win32/artwork korvel_win32_base korvel_core gdi32)
 
-file(GLOB view_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/win32/*.cpp
-     ${CMAKE_SOURCE_DIR}/src/app/win32/*.cpp)
+file(GLOB view_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/win32/view/*.cpp
+     ${CMAKE_SOURCE_DIR}/src/platform/win32/textview/*.cpp ${CMAKE_SOURCE_DIR}/src/platform/win32/screen/*.cpp
+     ${CMAKE_SOURCE_DIR}/src/platform/win32/services/*.cpp ${CMAKE_SOURCE_DIR}/src/app/win32/*.cpp)
 list(FILTER view_sources EXCLUDE REGEX "/WinMain.cpp$")
 add_library(korvel_win32 STATIC ${view_sources})
 target_link_libraries(korvel_win32 PUBLIC korvel_core korvel_win32_base korvel_process_win32
