@@ -1,17 +1,13 @@
 #include "platform/win32/view/NativeWindow.h"
 
 #include <commctrl.h>
-#include <windowsx.h>
 
 #include <algorithm>
-#include <optional>
 
 #include "model/ControlGeometry.h"
-#include "model/ScreenPlacement.h"
 #include "model/Twips.h"
 #include "platform/win32/base/TextConversion.h"
 #include "platform/win32/screen/Dpi.h"
-#include "platform/win32/screen/Monitors.h"
 #include "platform/win32/view/Automation.h"
 #include "platform/win32/view/MenuBar.h"
 #include "platform/win32/view/NativeKind.h"
@@ -22,7 +18,6 @@ namespace korvel::win32 {
 namespace {
 
 constexpr const wchar_t* windowClassName = L"KorvelForm";
-constexpr UINT firstControlId = 1000;
 
 struct WindowStyles {
     DWORD style;
@@ -285,28 +280,6 @@ RECT NativeWindow::pixelRect(const ui::Control& control) const {
     return {place.left, place.top, place.right, place.bottom};
 }
 
-void NativeWindow::refreshVisibility() {
-    const bool showsOneNotMade = std::ranges::any_of(
-        controls_, [](const NativeControl& native) { return !native.made && ui::shownOnScreen(*native.model); });
-    if (showsOneNotMade) createRemainingControls();
-    for (NativeControl& native : controls_) {
-        if (!native.handle) continue;
-        const bool shown = ui::shownOnScreen(*native.model);
-        if (shown) showPicture(native);
-        // The style bit, not IsWindowVisible: that is false for every child of a hidden window.
-        const bool styledVisible = (GetWindowLongW(native.handle, GWL_STYLE) & WS_VISIBLE) != 0;
-        if (shown != styledVisible) {
-            ShowWindow(native.handle, shown ? SW_SHOWNA : SW_HIDE);
-        }
-    }
-}
-
-void NativeWindow::placeControl(NativeControl& native) {
-    const RECT place = pixelRect(*native.model);
-    SetWindowPos(native.handle, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 ui::Rect NativeWindow::twipsRect(const RECT& outer) const {
     return {ui::pixelsToTwips(outer.left, dpi_), ui::pixelsToTwips(outer.top, dpi_),
             ui::pixelsToTwips(outer.right - outer.left, dpi_), ui::pixelsToTwips(outer.bottom - outer.top, dpi_)};
@@ -342,70 +315,6 @@ NativeControl* NativeWindow::byModel(const ui::Control& control) {
     return nullptr;
 }
 
-void NativeWindow::windowChanged(ui::Window& window, ui::WindowProperty property) {
-    switch (property) {
-        case ui::WindowProperty::Visible:
-            if (window.visible()) {
-                make();
-                // Made from the models' state as it is by now; until then nothing was mirrored.
-                if (controls_.empty()) createControls();
-                bringOntoMonitors();
-                ShowWindow(handle_, SW_SHOW);
-                SetForegroundWindow(handle_);
-                view_.markStartup((model_->design().name + ": shown").c_str());
-            } else if (handle_) {
-                ShowWindow(handle_, SW_HIDE);
-            }
-            break;
-        case ui::WindowProperty::Place: {
-            // A place of the program's, or stored by a user; a size alone leaves the design place.
-            if (window.frame().left != twipsRect(designPlace_).left ||
-                window.frame().top != twipsRect(designPlace_).top) {
-                atDesignPlace_ = false;
-            }
-            if (!handle_) break;  // made there
-            const ui::Rect& frame = window.frame();
-            mirroringPlace_ = true;
-            SetWindowPos(handle_, nullptr, ui::twipsToPixels(frame.left, dpi_), ui::twipsToPixels(frame.top, dpi_),
-                         ui::twipsToPixels(frame.width, dpi_), ui::twipsToPixels(frame.height, dpi_),
-                         SWP_NOZORDER | SWP_NOACTIVATE);
-            mirroringPlace_ = false;
-            GetWindowRect(handle_, &knownPlace_);
-            if (window.visible()) bringOntoMonitors();
-            break;
-        }
-        case ui::WindowProperty::AlwaysOnTop:
-            if (!handle_) break;  // made so
-            // Staying on top takes no activation: a hidden window would take it from the shown one.
-            SetWindowPos(handle_, window.alwaysOnTop() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                         SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
-            break;
-    }
-}
-
-void NativeWindow::bringOntoMonitors() {
-    RECT asked;
-    GetWindowRect(handle_, &asked);
-    const std::vector<ui::Rect> workAreas = monitorWorkAreas();
-    ui::Rect shown = ui::fitOnMonitors({asked.left, asked.top, asked.right - asked.left, asked.bottom - asked.top},
-                                       fitting_, workAreas);
-    if (atDesignPlace_) {
-        if (const std::optional<ui::Rect> avoided = view_.screenPlace(model_->shownClearOf())) {
-            shown = ui::placeClearOf(shown, *avoided, workAreas);
-        }
-    }
-    if (shown.left == asked.left && shown.top == asked.top && shown.width == asked.right - asked.left &&
-        shown.height == asked.bottom - asked.top) {
-        return;
-    }
-    mirroringPlace_ = true;
-    SetWindowPos(handle_, nullptr, shown.left, shown.top, shown.width, shown.height, SWP_NOZORDER | SWP_NOACTIVATE);
-    mirroringPlace_ = false;
-    GetWindowRect(handle_, &knownPlace_);
-    // The model takes the place it is seen at, so that this is the place saved.
-    model_->userMoved(outerFrameInTwips());
-}
-
 void NativeWindow::windowLoaded(ui::Window& window) {
     // Made as the load left it, rather than made first and then changed a message at a time.
     if (!window.design().startsHidden) make();
@@ -418,173 +327,6 @@ void NativeWindow::windowClosed(ui::Window& /*window*/) {
     DestroyWindow(handle_);
     handle_ = nullptr;
     view_.windowDestroyed(*this);
-}
-
-void NativeWindow::controlChanged(ui::Control& control, ui::ControlProperty property) {
-    NativeControl* native = byModel(control);
-    if (!native) return;
-    nativeKind(control.kind()).mirror(*native, property);
-    if (native->handle) mirrorShared(*native, property);
-}
-
-void NativeWindow::mirrorShared(NativeControl& native, ui::ControlProperty property) {
-    using P = ui::ControlProperty;
-    switch (property) {
-        case P::Enabled:
-            EnableWindow(native.handle, native.model->enabled());
-            break;
-        case P::Visible:
-        case P::CurrentTab:
-            refreshVisibility();
-            break;
-        case P::ForeColour:
-        case P::FillColour:
-        case P::FillStyle:
-            InvalidateRect(native.handle, nullptr, TRUE);
-            break;
-        case P::Font:
-            applyFont(native, TRUE);
-            break;
-        case P::Place:
-            placeControl(native);
-            break;
-        case P::Focus:
-            SetFocus(native.handle);
-            break;
-        case P::Text:
-        case P::TextAppended:
-        case P::Value:
-        case P::ListIndex:
-        case P::Selection:
-            break;  // each kind mirrors its own
-    }
-}
-
-LRESULT NativeWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_NCCREATE:
-            handle_ = window;
-            break;
-        case WM_NCDESTROY:
-            clearAutomationName(window);
-            break;
-        default:
-            break;
-    }
-    if (!model_) return DefWindowProcW(window, message, wParam, lParam);
-    switch (message) {
-        case WM_COMMAND:
-            onCommand(LOWORD(wParam), HIWORD(wParam));
-            return 0;
-        case WM_SYSCOMMAND:
-            if (const auto item = itemOfSystemCommand(wParam)) {
-                onCommand(firstControlId + static_cast<UINT>(*item), 0);
-                return 0;
-            }
-            break;
-        case WM_NOTIFY:
-            return onNotify(*reinterpret_cast<const NMHDR*>(lParam));
-        case WM_CTLCOLOREDIT:
-        case WM_CTLCOLORSTATIC:
-        case WM_CTLCOLORBTN:
-            return onControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-        case WM_TIMER:
-            onTimer(static_cast<UINT>(wParam));
-            return 0;
-        case WM_CONTEXTMENU:
-            if (onContextMenu(reinterpret_cast<HWND>(wParam), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) return 0;
-            break;
-        case WM_SETCURSOR:
-            if (onSetCursor(reinterpret_cast<HWND>(wParam))) return TRUE;
-            break;
-        case WM_CLOSE:
-            model_->userClose();
-            return 0;
-        case WM_MOVE:
-        case WM_SIZE:
-            onMoved();
-            break;
-        default:
-            break;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-bool NativeWindow::takeWindowKey(WPARAM key, int shift) {
-    return std::ranges::any_of(controls_, [&](NativeControl& native) {
-        return native.handle && ui::shownOnScreen(*native.model) &&
-               nativeKind(native.model->kind()).windowKey(native, key, shift);
-    });
-}
-
-void NativeWindow::onCommand(UINT id, UINT code) {
-    if (NativeControl* native = byId(id)) nativeKind(native->model->kind()).command(*native, code);
-}
-
-LRESULT NativeWindow::onNotify(const NMHDR& header) {
-    if (NativeControl* native = byHandle(header.hwndFrom)) nativeKind(native->model->kind()).notify(*native, header);
-    return 0;
-}
-
-LRESULT NativeWindow::onControlColour(HDC dc, HWND control) {
-    NativeControl* native = byHandle(control);
-    if (!native) return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-    const ui::Control& model = *native->model;
-    const COLORREF back =
-        resolveColour(model.design().backColour.value_or(nativeKind(model.kind()).usualBackColour(model)));
-    SetTextColor(dc, resolveColour(model.foreColour()));
-    SetBkColor(dc, back);
-    return reinterpret_cast<LRESULT>(cache_.solidBrush(back));
-}
-
-void NativeWindow::onTimer(UINT id) {
-    if (NativeControl* native = byId(id)) nativeKind(native->model->kind()).timerElapsed(*native);
-}
-
-bool NativeWindow::onContextMenu(HWND target, POINT point) {
-    NativeControl* native = byHandle(target);
-    if (!native || native->model->design().contextMenu.empty()) return false;
-    ui::Control& menu = (*model_)[native->model->design().contextMenu];
-    // As a menu that drops down: its handler readies the items first.
-    menu.userClick();
-    if (!model_) return true;
-    if (point.x == -1 && point.y == -1) {
-        // From the keyboard: at the caret, or at the control's corner when it has none.
-        point = {};
-        if (GetFocus() == target) GetCaretPos(&point);
-        ClientToScreen(target, &point);
-    }
-    const UniqueMenu popup = makePopupMenu(*model_, menu, firstControlId);
-    const auto chosen = static_cast<UINT>(TrackPopupMenu(popup.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x,
-                                                         point.y, 0, handle_, nullptr));
-    NativeControl* item = byId(chosen);
-    if (!item || !model_) return true;
-    if (item->model->design().editCommand == ui::EditCommand::Copy) {
-        SendMessageW(target, WM_COPY, 0, 0);
-    } else {
-        onCommand(chosen, 0);
-    }
-    return true;
-}
-
-bool NativeWindow::onSetCursor(HWND target) {
-    NativeControl* native = byHandle(target);
-    const wchar_t* cursor = native ? nativeKind(native->model->kind()).cursor() : nullptr;
-    if (!cursor) return false;
-    SetCursor(LoadCursorW(nullptr, cursor));
-    return true;
-}
-
-void NativeWindow::onMoved() {
-    if (mirroringPlace_ || !handle_) return;
-    // The first show repeats the place the view gave the window, after the mirroring: that is
-    // no move of the user's, and reporting it would replace a stored place the screen lacks.
-    RECT place;
-    GetWindowRect(handle_, &place);
-    if (EqualRect(&place, &knownPlace_)) return;
-    knownPlace_ = place;
-    atDesignPlace_ = false;
-    model_->userMoved(outerFrameInTwips());
 }
 
 }  // namespace korvel::win32

@@ -41,6 +41,9 @@ public:
     static void registerClass(HINSTANCE instance);
 
 private:
+    // The controls' ids, menu items' among them, in the order of the model's controls.
+    static constexpr UINT firstControlId = 1000;
+
     LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // The outer frame at the design place, in pixels; sets how the window is fitted on screen.
