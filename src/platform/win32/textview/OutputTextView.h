@@ -29,6 +29,9 @@ public:
     bool mirror(ui::ControlProperty property);
 
 private:
+    // Between the text and the view's left and right edges, in pixels.
+    static constexpr int margin = 2;
+
     LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void onCreate();
