@@ -36,8 +36,9 @@ set_source_files_properties(res/Artwork.rc PROPERTIES OBJECT_DEPENDS "${icons}")
 target_link_libraries(korvel_artwork INTERFACE $<TARGET_OBJECTS:korvel_icons>)
 add_dependencies(korvel_artwork korvel_icons)
 
-file(GLOB view_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/win32/*.cpp
-     ${CMAKE_SOURCE_DIR}/src/app/win32/*.cpp)
+file(GLOB view_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/win32/view/*.cpp
+     ${CMAKE_SOURCE_DIR}/src/platform/win32/textview/*.cpp ${CMAKE_SOURCE_DIR}/src/platform/win32/screen/*.cpp
+     ${CMAKE_SOURCE_DIR}/src/platform/win32/services/*.cpp ${CMAKE_SOURCE_DIR}/src/app/win32/*.cpp)
 list(FILTER view_sources EXCLUDE REGEX "/WinMain.cpp$")
 add_library(korvel_win32 STATIC ${view_sources})
 target_link_libraries(korvel_win32 PUBLIC korvel_core korvel_win32_base korvel_process_win32

@@ -9,9 +9,9 @@
 
 #include "pipeline/GivenFile.h"
 #include "platform/ApplicationTitle.h"
-#include "platform/win32/Win32FileExistence.h"
 #include "platform/win32/base/TextConversion.h"
 #include "platform/win32/base/UniqueHandle.h"
+#include "platform/win32/services/Win32FileExistence.h"
 
 namespace korvel::win32 {
 namespace {

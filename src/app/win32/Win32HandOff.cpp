@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "platform/HandedOverPath.h"
-#include "platform/win32/ApplicationWindow.h"
 #include "platform/win32/base/TextConversion.h"
+#include "platform/win32/view/ApplicationWindow.h"
 
 namespace korvel::win32 {
 namespace {

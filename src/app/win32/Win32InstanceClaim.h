@@ -2,7 +2,7 @@
 
 #include "app/win32/Win32HandOff.h"
 #include "platform/InstanceClaim.h"
-#include "platform/win32/ApplicationWindow.h"
+#include "platform/win32/view/ApplicationWindow.h"
 
 namespace korvel::win32 {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "harness/Environment.h"
-#include "platform/win32/Automation.h"
 #include "platform/win32/base/TextConversion.h"
+#include "platform/win32/view/Automation.h"
 
 namespace korvel::e2e {
 

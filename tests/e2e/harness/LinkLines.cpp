@@ -1,7 +1,7 @@
 #include "harness/LinkLines.h"
 
 #include "harness/ScreenPixels.h"
-#include "platform/win32/LinkColour.h"
+#include "platform/win32/textview/LinkColour.h"
 
 namespace korvel::e2e {
 

@@ -17,9 +17,9 @@
 #include "harness/StandinLog.h"
 #include "harness/Workspace.h"
 #include "installer/SetupWizard.h"
-#include "platform/win32/Automation.h"
 #include "platform/win32/base/ComObject.h"
 #include "platform/win32/base/TextConversion.h"
+#include "platform/win32/view/Automation.h"
 
 // The setup that scripts/package.sh builds, as a user meets it, in a prefix made afresh for this
 // run: a silent install, the installed Korvel and its .as command, a silent uninstall. The cases

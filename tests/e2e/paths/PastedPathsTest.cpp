@@ -12,8 +12,8 @@
 #include "harness/RegistryListing.h"
 #include "harness/StandinLog.h"
 #include "harness/Workspace.h"
-#include "platform/win32/Clipboard.h"
 #include "platform/win32/base/TextConversion.h"
+#include "platform/win32/textview/Clipboard.h"
 #include "support/CaseNames.h"
 
 namespace korvel::e2e {

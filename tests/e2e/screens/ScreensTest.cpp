@@ -11,8 +11,8 @@
 #include "harness/RegistryListing.h"
 #include "harness/TabPages.h"
 #include "harness/Workspace.h"
-#include "platform/win32/Dpi.h"
 #include "platform/win32/base/TextConversion.h"
+#include "platform/win32/screen/Dpi.h"
 
 namespace korvel::e2e {
 namespace {

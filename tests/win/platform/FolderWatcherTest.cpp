@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/ApplicationWindow.h"
-#include "platform/win32/Win32FolderWatcher.h"
 #include "platform/win32/base/TextConversion.h"
+#include "platform/win32/services/Win32FolderWatcher.h"
+#include "platform/win32/view/ApplicationWindow.h"
 
 namespace korvel::wintest {
 namespace {
