@@ -87,6 +87,18 @@ private:
     size_t stepRight(size_t position) const;
     void copySelection() const;
 
+    // What the vertical scroll bar showed when it was last drawn.
+    struct DrawnScrollBar {
+        RECT bar{};
+        int thumbTop = 0;
+        int thumbBottom = 0;
+        DWORD state = 0;
+        bool operator==(const DrawnScrollBar& other) const {
+            return EqualRect(&bar, &other.bar) && thumbTop == other.thumbTop && thumbBottom == other.thumbBottom &&
+                   state == other.state;
+        }
+    };
+
     ui::Control& model_;
     HWND window_ = nullptr;
     size_t shownBytes_ = 0;
@@ -96,6 +108,7 @@ private:
     size_t topLine_ = 0;
     size_t anchor_ = 0;  // the fixed end of the selection; the caret is the moving one
     size_t caret_ = 0;
+    DrawnScrollBar drawnScrollBar_;
     bool modelSelectionPending_ = true;
     bool dirty_ = false;
     bool refreshPosted_ = false;

@@ -45,7 +45,16 @@ void OutputTextView::updateScrollBar() {
     info.nMax = static_cast<int>(lines_.count()) - 1;
     info.nPage = static_cast<UINT>(visibleLines());
     info.nPos = static_cast<int>(topLine_);
-    SetScrollInfo(window_, SB_VERT, &info, TRUE);
+    // Drawing the bar costs far more than setting it (under Wine, milliseconds a time), and while
+    // the end is followed its thumb keeps its least size at the bottom: the bar is drawn again
+    // only when its thumb or the bar itself looks otherwise.
+    SetScrollInfo(window_, SB_VERT, &info, FALSE);
+    SCROLLBARINFO bar{sizeof bar};
+    if (!GetScrollBarInfo(window_, OBJID_VSCROLL, &bar)) bar = {};
+    const DrawnScrollBar drawn{bar.rcScrollBar, bar.xyThumbTop, bar.xyThumbBottom, bar.rgstate[0]};
+    if (drawn == drawnScrollBar_) return;
+    drawnScrollBar_ = drawn;
+    RedrawWindow(window_, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
 }
 
 void OutputTextView::onVerticalScroll(int request) {
